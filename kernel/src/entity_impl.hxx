@@ -1,9 +1,14 @@
 // Inside the layer: what an entity holds. Only kernel sources include this.
+//
+// Shapes are immutable handles, so an operation never edits a body's shape: it
+// computes a new one and swaps it in (body_replace_shape). The journal keeps
+// the old handle per touched body, which makes rollback cheap.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include <Standard_Handle.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
@@ -13,6 +18,7 @@
 #include "kernel/entity.hxx"
 
 class PART;
+struct entity_store;
 
 class ENTITY {
 public:
@@ -20,8 +26,10 @@ public:
     virtual ~ENTITY();
     entity_kind kind;
     bool alive = true;
-    bool has_colour = false;
+    bool has_colour = false;  // body or free edge colour (face colours live in the body)
     rgb_color colour;
+    entity_store* store = nullptr;  // the store that owns this entity
+    unsigned journal_txn = 0;       // innermost open transaction holding a snapshot
 };
 
 // A face painted with its own colour, tracked through every change of the body.
@@ -36,7 +44,6 @@ public:
     TopoDS_Shape shape;                 // null for an empty body
     std::vector<face_colour> face_colours;
     std::vector<ENTITY*> subs;          // FACE/EDGE entities handed out for this body
-    std::vector<std::pair<EDGE*, double>> pending_rounds;
     PART* part = nullptr;
 };
 
@@ -52,6 +59,7 @@ public:
     EDGE() : ENTITY(entity_kind::edge) {}
     BODY* body = nullptr;  // null for a free curve
     TopoDS_Edge edge;
+    double pending_round = 0;  // radius set by api_set_const_rounds, 0 = none
 };
 
 class PART {
@@ -59,27 +67,47 @@ public:
     std::vector<ENTITY*> entities;
 };
 
-// Every entity is allocated through this, into the current store.
-template <class T>
-T* kernel_new();
-
 // The store: owns entities and parts made while it was current.
 struct entity_store {
     std::vector<std::unique_ptr<ENTITY>> entities;
     std::vector<std::unique_ptr<PART>> parts;
+    entity_store();
     ~entity_store();
+    entity_store(const entity_store&) = delete;
+    entity_store& operator=(const entity_store&) = delete;
 };
 std::shared_ptr<entity_store> current_store();
 
 // Journal hooks, called by every operation before it changes a body or an
-// entity's life, so that a rollback can restore them.
-void journal_touch(BODY* body);          // before changing body->shape / colours / subs
-void journal_created(ENTITY* e);         // after making an entity
-void journal_kill(ENTITY* e);            // marks dead, undone by rollback
+// entity's life, so that a rollback can restore them. Outside any transaction
+// they do nothing (journal_kill still marks dead).
+void journal_touch(ENTITY* e);    // before changing a body (shape, colours, subs) or a free edge
+void journal_created(ENTITY* e);  // after making an entity (kernel_new does it already)
+void journal_kill(ENTITY* e);     // marks dead (a body's faces and edges too), undone by rollback
 
-// Replaces a body's shape after an operation with history, remapping its
-// handed-out faces and edges and face colours (kept, modified, or dead), then
-// merging same-domain faces and edges.
+// Every entity is allocated through this, into the current store, and
+// journaled as created.
+ENTITY* store_adopt(std::unique_ptr<ENTITY> e);
+template <class T>
+T* kernel_new() {
+    return static_cast<T*>(store_adopt(std::unique_ptr<ENTITY>(new T())));
+}
+
+// Handle of the face/edge of a body (made on first request, the same pointer
+// afterwards). The shape must belong to body->shape.
+FACE* face_handle(BODY* body, const TopoDS_Face& f);
+EDGE* edge_handle(BODY* body, const TopoDS_Edge& e);
+
+// Replaces a body's shape after an operation, remapping its handed-out faces
+// and edges and its face colours (still present -> kept, modified -> the piece
+// it became, else dead). donors are other bodies whose shapes went into the
+// result (Boolean tools): their handles and face colours move to body.
+// history may be null (then only "still present" survives). When unify is
+// set, same-domain faces and edges are merged and the history composed.
 class BRepTools_History;
 void body_replace_shape(BODY* body, const TopoDS_Shape& result,
-                        const BRepTools_History* history, bool unify = true);
+                        const opencascade::handle<BRepTools_History>& history,
+                        bool unify = true, const std::vector<BODY*>& donors = {});
+
+// Body made around a shape in the current store.
+BODY* make_body(const TopoDS_Shape& shape);

@@ -129,6 +129,8 @@ private:
 
 SPAtransf translate_transf(const SPAvector& v);
 // Right-handed rotation by angle (radians) about an axis through the origin.
+// A zero axis (or a degenerate frame below) gives a transform that every
+// operation refuses with a failed outcome.
 SPAtransf rotate_transf(double angle, const SPAvector& axis);
 SPAtransf scale_transf(double s);
 SPAtransf scale_transf(double sx, double sy, double sz);
