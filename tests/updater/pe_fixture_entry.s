@@ -1,0 +1,4 @@
+# Entry point of the smallest program the linker can make.
+	.globl start
+start:
+	ret
