@@ -10,6 +10,8 @@
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
@@ -142,9 +144,10 @@ BODY* make_body(const TopoDS_Shape& shape) {
 }
 
 template <class H, class S>
-static H* find_or_make_handle(BODY* body, const S& s, entity_kind k) {
-    for (ENTITY* sub : body->subs)
-        if (sub->alive && sub->kind == k && sub_shape(sub).IsSame(s)) return static_cast<H*>(sub);
+static H* find_or_make_handle(BODY* body, const S& s, entity_kind k, bool search = true) {
+    if (search)
+        for (ENTITY* sub : body->subs)
+            if (sub->alive && sub->kind == k && sub_shape(sub).IsSame(s)) return static_cast<H*>(sub);
     auto h = std::make_unique<H>();
     H* raw = h.get();
     raw->body = body;
@@ -271,4 +274,22 @@ void body_replace_shape(BODY* body, const TopoDS_Shape& result, const Handle(BRe
     }
     body->face_colours = std::move(out);
     body->shape = fin;
+}
+
+void handles_for(BODY* body, const std::vector<TopoDS_Shape>& shapes, std::vector<ENTITY*>& out) {
+    NCollection_DataMap<TopoDS_Shape, ENTITY*, TopTools_ShapeMapHasher> known;
+    for (ENTITY* sub : body->subs)
+        if (sub->alive && !known.IsBound(sub_shape(sub))) known.Bind(sub_shape(sub), sub);
+    for (const TopoDS_Shape& s : shapes) {
+        ENTITY* const* found = known.Seek(s);
+        if (found) {
+            out.push_back(*found);
+            continue;
+        }
+        ENTITY* h = s.ShapeType() == TopAbs_FACE
+                        ? static_cast<ENTITY*>(find_or_make_handle<FACE>(body, TopoDS::Face(s), entity_kind::face, false))
+                        : static_cast<ENTITY*>(find_or_make_handle<EDGE>(body, TopoDS::Edge(s), entity_kind::edge, false));
+        known.Bind(s, h);
+        out.push_back(h);
+    }
 }

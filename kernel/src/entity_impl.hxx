@@ -111,3 +111,6 @@ void body_replace_shape(BODY* body, const TopoDS_Shape& result,
 
 // Body made around a shape in the current store.
 BODY* make_body(const TopoDS_Shape& shape);
+
+// Handles of many faces or edges of a body at once (same order as shapes).
+void handles_for(BODY* body, const std::vector<TopoDS_Shape>& shapes, std::vector<ENTITY*>& out);

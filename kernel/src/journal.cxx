@@ -14,6 +14,8 @@ struct sub_state {
     TopoDS_Shape shape;
     bool alive;
     double pending_round;
+    bool has_colour;
+    rgb_color colour;
 };
 
 struct snapshot {
@@ -64,7 +66,7 @@ void take_snapshot(ENTITY* e, transaction& t) {
         s.subs = b->subs;
         s.sub_states.reserve(b->subs.size());
         for (ENTITY* sub : b->subs) {
-            sub_state st{sub, {}, sub->alive, 0};
+            sub_state st{sub, {}, sub->alive, 0, sub->has_colour, sub->colour};
             if (sub->kind == entity_kind::face) {
                 st.shape = static_cast<FACE*>(sub)->face;
             } else if (sub->kind == entity_kind::edge) {
@@ -113,6 +115,8 @@ void restore(const snapshot& s) {
         b->subs = s.subs;
         for (const sub_state& st : s.sub_states) {
             st.e->alive = st.alive;
+            st.e->has_colour = st.has_colour;
+            st.e->colour = st.colour;
             if (st.e->kind == entity_kind::face) {
                 static_cast<FACE*>(st.e)->face = TopoDS::Face(st.shape);
             } else if (st.e->kind == entity_kind::edge) {
