@@ -1,0 +1,44 @@
+#!/bin/bash
+# Runs the CAD check program under Wine in a throw-away prefix.
+# Usage: run_cad_wine.sh <32|64> <cad_wine_check.exe>
+# Exit code 77 (test skipped) when this Wine cannot run programs of that width.
+set -u
+width=$1 check=$2
+
+if [ "$width" = 64 ]; then
+  loader=/usr/lib/wine/wine64
+  server=/usr/lib/wine/wineserver64
+  export WINEARCH=win64 WINELOADER=$loader
+else
+  loader=/usr/lib/wine/wine
+  [ -x "$loader" ] || loader=$(command -v wine || true)
+  server=$(command -v wineserver || true)
+  export WINEARCH=win32
+fi
+if [ -z "$loader" ] || [ ! -x "$loader" ] || [ -z "$server" ]; then
+  echo "Wine ($width-bit) is not installed: skipped"
+  exit 77
+fi
+if ! "$loader" --version >/dev/null 2>&1; then
+  echo "Wine ($width-bit) cannot run on this machine: skipped"
+  exit 77
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/cad-wine.XXXXXX")
+export WINEPREFIX=$work/prefix WINEDEBUG=-all
+cleanup() {
+  "$server" -k >/dev/null 2>&1
+  "$server" -w >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if ! "$loader" wineboot -i >"$work/wineboot.txt" 2>&1; then
+  cat "$work/wineboot.txt"
+  echo "could not create the Wine prefix"
+  exit 1
+fi
+
+mkdir -p "$WINEPREFIX/drive_c/kit"
+cp "$check" "$WINEPREFIX/drive_c/kit/cad_wine_check.exe"
+"$loader" 'C:\kit\cad_wine_check.exe'
