@@ -25,7 +25,7 @@ if ! "$loader" --version >/dev/null 2>&1; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/cad-wine.XXXXXX")
-export WINEPREFIX=$work/prefix WINEDEBUG=-all
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
   "$server" -k >/dev/null 2>&1
   "$server" -w >/dev/null 2>&1
