@@ -48,8 +48,8 @@ transformed_shape transform_shape(const TopoDS_Shape& s, const SPAtransf& t) {
     if (t.is_similarity(&scale) && std::fabs(scale - 1) <= 1e-12) {
         // A rigid motion only moves the shape: every face and edge keeps its
         // identity under the new location.
-        out.rigid = to_trsf(t);
-        out.shape = s.Moved(TopLoc_Location(out.rigid));
+        out.rigid = TopLoc_Location(to_trsf(t));
+        out.shape = s.Moved(out.rigid);
         out.is_rigid = true;
         return out;
     }
@@ -80,7 +80,7 @@ void transform_body(BODY* b, const SPAtransf& t) {
     if (b->shape.IsNull()) return;
     if (ts.is_rigid) {
         journal_touch(b);
-        TopLoc_Location loc(ts.rigid);
+        const TopLoc_Location& loc = ts.rigid;
         b->shape = ts.shape;
         for (ENTITY* sub : b->subs) {
             if (!sub->alive) continue;

@@ -2,14 +2,14 @@
 #pragma once
 
 #include <BRepTools_History.hxx>
-#include <gp_Trsf.hxx>
+#include <TopLoc_Location.hxx>
 
 #include "entity_impl.hxx"
 
 struct transformed_shape {
     TopoDS_Shape shape;
     bool is_rigid = false;
-    gp_Trsf rigid;                      // when is_rigid
+    TopLoc_Location rigid;  // when is_rigid (one location object: equal locations share it)
     Handle(BRepTools_History) history;  // otherwise
 };
 // Throws a failed outcome for a non-finite or singular transform.
