@@ -118,7 +118,7 @@ TEST(Assembly, PartsTakeLiveBodiesOnly) {
     EXPECT_EQ(a->part, q);
 
     BODY* dead = block(0, 0, 0, 1, 1, 1);
-    journal_kill(dead);
+    ASSERT_TRUE(api_del_entity(dead).ok());
     EXPECT_EQ(api_part_add_entity(dead, p).error_number(), KERR_NULL_ENTITY);
 }
 

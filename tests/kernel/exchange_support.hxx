@@ -39,28 +39,26 @@ inline BODY* cylinder(double radius, double height) {
     return b;
 }
 
-inline void paint(BODY* b, const rgb_color& c) {
-    b->has_colour = true;
-    b->colour = c;
-}
+inline void paint(ENTITY* e, const rgb_color& c) { ASSERT_TRUE(api_rh_set_entity_rgb(e, c).ok()); }
 
 // Paints the face of b whose centre of mass is nearest to (x, y, z).
 inline void paint_face_near(BODY* b, double x, double y, double z, const rgb_color& c) {
-    TopTools_IndexedMapOfShape faces;
-    TopExp::MapShapes(b->shape, TopAbs_FACE, faces);
-    int best = 0;
+    ENTITY_LIST faces;
+    ASSERT_TRUE(api_get_faces(b, faces).ok());
+    FACE* best = nullptr;
     double best_d = 1e300;
-    for (int i = 1; i <= faces.Extent(); ++i) {
+    for (ENTITY* e = faces.first(); e; e = faces.next()) {
+        FACE* f = static_cast<FACE*>(e);
         GProp_GProps p;
-        BRepGProp::SurfaceProperties(faces(i), p);
+        BRepGProp::SurfaceProperties(f->face, p);
         const double d = p.CentreOfMass().Distance(gp_Pnt(x, y, z));
         if (d < best_d) {
             best_d = d;
-            best = i;
+            best = f;
         }
     }
-    ASSERT_GT(best, 0);
-    b->face_colours.push_back({TopoDS::Face(faces(best)), c});
+    ASSERT_NE(best, nullptr);
+    paint(best, c);
 }
 
 inline double volume(const BODY* b) {
