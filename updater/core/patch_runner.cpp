@@ -79,25 +79,17 @@ bool PatchRunner::StepV350(const DetectedList& detected) {
         const std::wstring& base = BaseNameOf(entry.row);
         const std::wstring patch = V350PatchName(base, entry.label, setup_.edition, entry.row);
 
-        switch (KindOfRow(entry.row)) {
-            case RowKind::AutoCadMenu:
-                break;
-            case RowKind::NxMenu:
-                if (entry.row == kNx64Row) {
-                    if (RunShownPatch(patch)) {
-                        const bool altEntry = entry.label == kLabelV301 && setup_.edition == Edition::Press;
-                        registry_.SetDisplayVersion(altEntry ? setup_.profile.altKey : KeyOf(entry.row),
-                                                    kDisplayVersion350);
-                    }
-                    ProgressTick();
-                    break;
-                }
-                [[fallthrough]];
-            case RowKind::Main:
-            case RowKind::CatiaMenu:
-                if (!RunSilentPatch(patch, base)) return false;
-                break;
+        if (entry.row == kNx64Row) {
+            if (RunShownPatch(patch)) {
+                const bool altEntry = entry.label == kLabelV301 && setup_.edition == Edition::Press;
+                registry_.SetDisplayVersion(altEntry ? setup_.profile.altKey : KeyOf(entry.row), kDisplayVersion350);
+            }
+            ProgressTick();
+            continue;
         }
+        if (KindOfRow(entry.row) == RowKind::AutoCadMenu) continue;
+        // The response file keeps the name of the plain V3.5.0 patch.
+        if (!RunSilentPatch(patch, base)) return false;
     }
     return true;
 }
