@@ -19,8 +19,9 @@ long resident_kib() {
 }
 
 // A coloured plate as the output assembly of one build; every fifth plate
-// also gets a hole (a Boolean, with its history and journal).
-void build_and_release(int i) {
+// also gets a hole (a Boolean, with its history and journal), and every
+// fiftieth is written out as the host does.
+void build_and_release(int i, const scratch_folder& dir) {
     asm_model* model = nullptr;
     {
         kernel_scope scope;
@@ -37,17 +38,22 @@ void build_and_release(int i) {
         paint(plate, rgb_color(0.2, 0.4, 0.6));
         model = make_assembly({plate}, L"KV-" + std::to_wstring(i));
     }
+    if (i % 50 == 0) {
+        ASSERT_TRUE(api_export_file(model, dir.file("part.step")).ok());
+        ASSERT_TRUE(api_export_file(model, dir.file("part.glb")).ok());
+    }
     asm_model::release(model);
 }
 
 }  // namespace
 
 TEST(Memory, RepeatedBuildAndReleaseDoesNotGrow) {
+    scratch_folder dir;
     const size_t entities_before = api_live_entity_memory();
-    for (int i = 0; i < 500; ++i) build_and_release(i);  // warm-up: caches, pools
+    for (int i = 0; i < 500; ++i) build_and_release(i, dir);  // warm-up: caches, pools
     const long before = resident_kib();
     for (int i = 0; i < 10000; ++i) {
-        build_and_release(i);
+        build_and_release(i, dir);
         if (HasFatalFailure()) return;
     }
     const long grown = resident_kib() - before;
