@@ -176,3 +176,19 @@ TEST_F(two_parts, FailedExportKeepsTheOldFile) {
     EXPECT_EQ(api_export_step(model.get(), path).error_number(), KERR_FILE);
     EXPECT_EQ(read_bytes(path), "old");
 }
+
+TEST(ExportPlacement, ScalesAreWrittenIntoTheGeometry) {
+    // A file can only place parts rigidly; a scaled sub-model is written scaled.
+    kernel_scope scope;
+    scratch_folder dir;
+    model_ptr model(make_assembly({block(0, 0, 0, 1, 1, 1), block(0, 0, 0, 1, 1, 1), block(0, 0, 0, 1, 1, 1)},
+                                  L"S", {scale_transf(2), scale_transf(1, 2, 3), translate_transf(SPAvector(4, 0, 0))}));
+    const std::string path = dir.file("scaled.step");
+    ASSERT_TRUE(api_export_step(model.get(), path).ok());
+    std::vector<step_product_info> products;
+    ASSERT_TRUE(api_read_step_products(path, products).ok());
+    ASSERT_EQ(products.size(), 3u);
+    EXPECT_NEAR(products[0].volume, 8, 1e-6);
+    EXPECT_NEAR(products[1].volume, 6, 1e-6);
+    EXPECT_NEAR(products[2].volume, 1, 1e-6);
+}
