@@ -1,12 +1,17 @@
 // Wide-character text and growable text arrays at the plug-in boundary, with
 // the familiar class-library semantics: 0-based indexes, Find returning -1 when
-// absent, Mid/Left/Right clamped to the text, appending with +=.
+// absent, Mid/Left/Right clamped to the text, appending with +=. Format and
+// AppendFormat read their format the class library's way: %s and %c take wide
+// text (const wchar_t*, so pass CString through c_str()), %hs/%S narrow text,
+// %I64d a 64-bit integer.
 #pragma once
 
 #include <cstdarg>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "PluginExport.h"
 
 class CString {
 public:
@@ -80,7 +85,7 @@ private:
 };
 
 // Raised by an entry point for malformed argument arrays.
-class CInvalidArgException : public std::invalid_argument {
+class KELVARA_EXPORT CInvalidArgException : public std::invalid_argument {
 public:
     CInvalidArgException() : std::invalid_argument("invalid argument: malformed parameter arrays") {}
 };

@@ -1,0 +1,126 @@
+// Plug-in lookup and binding.
+#include "PluginLoader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Entry-point numbers of the catalog plug-ins, for libraries that do not
+// describe themselves.
+const std::map<std::string, int> kKnownEntries = {
+    {"ostrave", 16}, {"skellan", 17}, {"brondel", 19}, {"morvath", 21},
+    {"quorrin", 24}, {"tessaly", 25}, {"halvik", 28},
+};
+
+bool IsPlainName(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    return true;
+}
+
+fs::path ProgramFolder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+std::vector<fs::path> SearchFolders() {
+    std::vector<fs::path> out;
+    if (const char* env = std::getenv("KELVARA_PLUGIN_PATH")) {
+        std::string s(env);
+        size_t at = 0;
+        while (at <= s.size()) {
+            const size_t end = s.find(':', at);
+            const std::string part = s.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            if (!part.empty()) out.emplace_back(part);
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+    }
+    const fs::path prog = ProgramFolder();
+    if (!prog.empty()) {
+        out.push_back(prog.parent_path() / "lib");
+        out.push_back(prog);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string EntrySymbolName(int number) {
+    const std::string fn = "CreateACISMold" + std::to_string(number) + "_JAP";
+    return "_Z" + std::to_string(fn.size()) + fn +
+           "R12CStringArrayS0_RP9asm_modelR11SPApositionS0_S0_S0_";
+}
+
+bool FindPlugin(const std::string& word, std::string& path, std::string& why) {
+    const bool isPath = word.find('/') != std::string::npos ||
+                        (word.size() > 3 && word.compare(word.size() - 3, 3, ".so") == 0);
+    std::error_code ec;
+    if (isPath) {
+        if (!fs::is_regular_file(word, ec)) {
+            why = "no plug-in library at " + word;
+            return false;
+        }
+        path = fs::absolute(word, ec).string();
+        return true;
+    }
+    if (!IsPlainName(word)) {
+        why = "plug-in name '" + word + "' may hold only letters, digits, '_' and '-'";
+        return false;
+    }
+    for (const auto& folder : SearchFolders()) {
+        const fs::path candidate = folder / (word + ".so");
+        if (fs::is_regular_file(candidate, ec)) {
+            path = fs::absolute(candidate, ec).string();
+            return true;
+        }
+    }
+    why = "plug-in '" + word + "' not found (looked for " + word +
+          ".so in KELVARA_PLUGIN_PATH and the program's library folder)";
+    return false;
+}
+
+bool LoadPlugin(const std::string& path, LoadedPlugin& out, std::string& why) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* err = dlerror();
+        why = std::string("cannot load ") + path + ": " + (err ? err : "unknown error");
+        return false;
+    }
+    out.path = path;
+    out.name = fs::path(path).stem().string();
+    out.info = static_cast<const kelvara_plugin_info*>(dlsym(handle, KELVARA_PLUGIN_INFO_SYMBOL));
+    if (out.info && out.info->version != KELVARA_PLUGIN_INFO_VERSION) out.info = nullptr;
+    int number = 0;
+    if (out.info) {
+        number = out.info->entry_number;
+        if (out.info->name) out.name = out.info->name;
+    } else {
+        const auto it = kKnownEntries.find(out.name);
+        if (it != kKnownEntries.end()) number = it->second;
+    }
+    if (number <= 0) {
+        why = path + " is not a catalog plug-in (no entry point known for it)";
+        return false;
+    }
+    out.entryName = EntrySymbolName(number);
+    out.entry = reinterpret_cast<EntryPointFn>(dlsym(handle, out.entryName.c_str()));
+    if (!out.entry) {
+        why = path + " does not export CreateACISMold" + std::to_string(number) + "_JAP";
+        return false;
+    }
+    // The library stays loaded for the life of the program: models it built
+    // may still be released after the call.
+    return true;
+}

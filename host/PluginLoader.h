@@ -1,0 +1,35 @@
+// Finding a plug-in library and binding its entry point by its exported name,
+// as a CAD host does.
+#pragma once
+
+#include <string>
+
+#include "PluginInfo.h"
+#include "StdString.h"
+#include "kernel/kernel.hxx"
+
+using EntryPointFn = void (*)(CStringArray& names, CStringArray& values, asm_model*& model,
+                              SPAposition& pos, CStringArray& attrNames,
+                              CStringArray& attrValues, CStringArray& outList);
+
+struct LoadedPlugin {
+    std::string name;  // e.g. "ostrave"
+    std::string path;  // the library file loaded
+    std::string entryName;
+    EntryPointFn entry = nullptr;
+    const kelvara_plugin_info* info = nullptr;  // null when the library has none
+};
+
+// Decorated (type-encoded) name of CreateACISMold<number>_JAP with the
+// entry point's parameter list.
+std::string EntrySymbolName(int number);
+
+// Library file for the word the user typed: a path when it holds '/' or ends
+// in ".so"; otherwise a plain name ([A-Za-z0-9_-]) looked up as <name>.so in
+// the folders of KELVARA_PLUGIN_PATH (':'-separated), then in the library
+// folder next to the program's (../lib), then beside the program.
+// False with a one-line reason when there is none.
+bool FindPlugin(const std::string& word, std::string& path, std::string& why);
+
+// Loads the library and binds its entry point and description.
+bool LoadPlugin(const std::string& path, LoadedPlugin& out, std::string& why);

@@ -1,0 +1,35 @@
+// kelvara: builds catalog mould components with the plug-in libraries and
+// writes files a CAD system opens.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+
+const char kMainUsage[] =
+    "usage: kelvara COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  build PLUGIN [KEY=VALUE ...] [options]   build one component (kelvara build --help)\n"
+    "  classes PLUGIN                          list the plug-in's model classes\n"
+    "\n"
+    "Plug-ins are looked up as PLUGIN.so in $KELVARA_PLUGIN_PATH, then in the\n"
+    "library folder next to this program; a path names a library directly.\n";
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << "kelvara: missing COMMAND (see kelvara --help)\n";
+        return kExitUsage;
+    }
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kMainUsage;
+        return kExitOk;
+    }
+    if (command == "build") return RunBuild(args);
+    if (command == "classes") return RunClasses(args);
+    std::cerr << "kelvara: unknown command '" << command << "' (see kelvara --help)\n";
+    return kExitUsage;
+}

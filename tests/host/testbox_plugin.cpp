@@ -1,0 +1,113 @@
+// A small plug-in for the host's tests: boxes from X, Y, Z, and the answers a
+// host must handle (two bodies, a model without bodies, a build that throws,
+// the install root it was given).
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "API_Support.h"
+#include "EntityRef.h"
+#include "EntryPoint.h"
+#include "ModelColour.h"
+#include "PluginInfo.h"
+
+namespace {
+
+struct BoxParam {
+    int ClassType = 0;
+    double ad_ColorR = 0, ad_ColorG = 0, ad_ColorB = 0;
+    double X = 0, Y = 0, Z = 0, L = 0, l = 0;
+    double OutPos[3] = {0, 0, 0};
+    CString Type, Order, Message;
+};
+
+void ReadBoxKeys(ParamMap& m, BoxParam& r) {
+    r.X = m[L"X"]; r.Y = m[L"Y"]; r.Z = m[L"Z"]; r.L = m[L"L"];
+    if (r.L < 0.1) {
+        r.l = m[L"l"];
+    } else {
+        r.l = m[L"ll"];
+    }
+}
+
+void IgnoreAttribute(const CString&, const CString&, BoxParam&) {}
+
+class BoxModel : public CAPI_Support {
+public:
+    explicit BoxModel(const BoxParam& r) : r_(r) {}
+    void Build(asm_model*& out) {
+        ENTITY_LIST bodies;
+        const int count = r_.ClassType == 2 ? 2 : (r_.ClassType == 3 ? 0 : 1);
+        for (int k = 0; k < count; ++k) {
+            BODY* box = nullptr;
+            const double x0 = k * (r_.X + 10);
+            api_solid_block(SPAposition(x0, 0, 0), SPAposition(x0 + r_.X, r_.Y, r_.Z), box);
+            bodies.add(AsEntity(box));
+        }
+        const rgb_color colour = ColourFromAttributes(r_.ad_ColorR, r_.ad_ColorG, r_.ad_ColorB);
+        SetEntitiesColor(bodies, colour);
+        MakeAssembly(out, bodies, r_.Order);
+        m_strMessage += count ? L"box built;" : L"nothing built;";
+    }
+
+private:
+    BoxParam r_;
+};
+
+void DispatchBox(asm_model*& out, BoxParam& r) {
+    out = nullptr;
+    switch (r.ClassType) {
+    case 1:
+    case 2:
+    case 3: {
+        BoxModel m(r);
+        m.Build(out);
+        r.OutPos[0] = 1; r.OutPos[1] = 2; r.OutPos[2] = 3;
+        r.Message = m.m_strMessage;
+        break;
+    }
+    case 4:
+        throw std::runtime_error("the box fell over");
+    case 5: {
+        const char* root = std::getenv("Corvane_Path_TRV");
+        r.Message = CString(L"root=") + CString(root ? root : "(unset)") + L";";
+        break;
+    }
+    default:
+        r.Message = L"Without this type of program!;";
+    }
+}
+
+const kelvara_class_info kBoxClasses[] = {
+    {1, "CBox_ModelONE", "one box X by Y by Z"},
+    {2, "CBox_ModelTWO", "two boxes side by side"},
+    {3, "CBox_ModelNONE", "a model without bodies"},
+    {4, "CBox_ModelTHROW", "a build that throws"},
+    {5, "CBox_ModelROOT", "reports the install root"},
+};
+const kelvara_alternate_key kBoxAlternates[] = {{"L", "l", "ll"}};
+
+int BoxUnusedKeys(const CStringArray* names, const CStringArray* values, CStringArray* unused) {
+    try {
+        const auto keys = UnusedSentKeys<BoxParam>(*names, *values, ReadBoxKeys);
+        for (const auto& k : keys) unused->Add(k);
+        return static_cast<int>(keys.size());
+    } catch (...) {
+        return -1;
+    }
+}
+
+}  // namespace
+
+KELVARA_EXPORT void CreateACISMold99_JAP(CStringArray& names, CStringArray& values,
+                                         asm_model*& model, SPAposition& pos,
+                                         CStringArray& attrNames, CStringArray& attrValues,
+                                         CStringArray& outList) {
+    RunEntryPoint<BoxParam>(names, values, model, pos, attrNames, attrValues, outList,
+                            ReadBoxKeys, IgnoreAttribute, DispatchBox);
+}
+
+extern "C" KELVARA_EXPORT const kelvara_plugin_info KelvaraPluginInfo;
+const kelvara_plugin_info KelvaraPluginInfo = {
+    KELVARA_PLUGIN_INFO_VERSION, "testbox", 99, 5, kBoxClasses, 1, kBoxAlternates, BoxUnusedKeys,
+};
