@@ -34,8 +34,10 @@ int Lines(const std::string& s) {
     return n;
 }
 
+// A fresh folder of this test's own (tests may run in parallel).
 fs::path Scratch(const std::string& name) {
-    const fs::path dir = fs::path(HOST_TEST_TMP) / name;
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path dir = fs::path(HOST_TEST_TMP) / test / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

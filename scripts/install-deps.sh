@@ -1,0 +1,33 @@
+#!/bin/bash
+# Installs the Debian 12 packages the build needs, skipping what is there.
+#   install-deps.sh main   compilers, OpenCASCADE, GoogleTest, fonts (the main job)
+#   install-deps.sh all    also the MinGW cross compiler, Wine and a virtual
+#                          display for the Windows programs' tests
+set -euo pipefail
+what=${1:-all}
+
+packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
+  libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+  libocct-ocaf-dev libocct-data-exchange-dev libocct-visualization-dev
+  fonts-dejavu-core libfreetype-dev)
+if [ "$what" = all ]; then
+  packages+=(g++-mingw-w64-i686 mingw-w64-i686-dev wine wine32:i386 xvfb xauth)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "install-deps: run as root to install: ${missing[*]}" >&2; exit 1; }
+  sudo=sudo
+fi
+if [ "$what" = all ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $sudo dpkg --add-architecture i386
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,17 @@
+#!/bin/bash
+# The main job: builds the kelvara command, the angular-pin plug-in and the
+# sample install root, then builds a DRUMO angular block into drumo.step.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${KELVARA_BUILD_DIR:-$here/build-main}
+out=${KELVARA_OUT_DIR:-$here}
+
+"$here/scripts/install-deps.sh" main
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  -DKELVARA_BUILD_WINDOWS=OFF -DKELVARA_WINE_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target kelvara ostrave kelvara_sample_root_files
+
+cd "$out"
+"$build/bin/kelvara" build ostrave --class 13 --type DRUMO --order DRUMO8-40-35 \
+  D=8 T=20 S=10 L=80 N=9 A=15 ll=40 F=30 W=35 H=12 d1=14 tt=4 t1=8.6 C=2 -o drumo.step
+echo "The DRUMO angular block is in $out/drumo.step"
