@@ -3,8 +3,8 @@
 // rounded 5, four through holes of diameter 8 and the holes' top edges
 // chamfered 1. Also the template import, first read against repeated reads.
 //
-// BM_BlockPartRatio builds the part both ways in turn within each iteration,
-// so both see the same machine load, and reports layer time / direct time.
+// BM_BlockPartRatio builds the part both ways in turn within each iteration
+// and reports layer time / direct time (thread CPU time).
 #include <benchmark/benchmark.h>
 
 #include <BRepAdaptor_Curve.hxx>
@@ -22,8 +22,8 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -148,8 +148,11 @@ double direct_block_part() {
     check(rims == 4, "four hole rims");
     part = chamfer.Shape();
 
-    GProp_GProps props;
+    // The same measurement as the layer's (volume and area).
+    GProp_GProps props, surface;
     BRepGProp::VolumeProperties(part, props);
+    BRepGProp::SurfaceProperties(part, surface);
+    benchmark::DoNotOptimize(surface.Mass());
     return props.Mass();
 }
 
@@ -175,17 +178,23 @@ void BM_BlockPartDirect(benchmark::State& state) {
 }
 BENCHMARK(BM_BlockPartDirect)->Unit(benchmark::kMillisecond);
 
+// Thread CPU time: other work on the machine does not enter the ratio.
+double thread_seconds() {
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 void BM_BlockPartRatio(benchmark::State& state) {
-    using clock = std::chrono::steady_clock;
     double layer = 0, direct = 0;
     for (auto _ : state) {
-        auto t0 = clock::now();
+        const double t0 = thread_seconds();
         benchmark::DoNotOptimize(layer_block_part());
-        auto t1 = clock::now();
+        const double t1 = thread_seconds();
         benchmark::DoNotOptimize(direct_block_part());
-        auto t2 = clock::now();
-        layer += std::chrono::duration<double>(t1 - t0).count();
-        direct += std::chrono::duration<double>(t2 - t1).count();
+        const double t2 = thread_seconds();
+        layer += t1 - t0;
+        direct += t2 - t1;
     }
     state.counters["layer_over_direct"] = direct > 0 ? layer / direct : 0;
 }
