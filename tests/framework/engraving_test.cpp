@@ -254,6 +254,25 @@ TEST_F(EngravingTest, GlyphsThatTouchCutAsSeparateTools) {
     EXPECT_NEAR(12000 - Volume(part), inside, 1e-6 * inside);
 }
 
+TEST_F(EngravingTest, EveryGlyphCutsCleanlyIntoPlateAndShank) {
+    for (const wchar_t* text : {L"0123456789AB", L"CDEFGHIJKLMN", L"OPQRSTUVWXYZ", L"/\\-><+#%@&"}) {
+        BODY* plate = Block(SPAposition(-40, -10, 0), SPAposition(40, 10, 10));
+        BODY* mark = nullptr;
+        ASSERT_TRUE(s_.api_kvz_engrave_plate(mark, text, 60, 5, 0.3, 0.7, 0).ok());
+        EXPECT_TRUE(api_kvz_subtract_text(mark, plate).ok()) << CString(text).utf8();
+        EXPECT_TRUE(api_check_solid(plate)) << CString(text).utf8();
+        EXPECT_LT(Volume(plate), 16000) << CString(text).utf8();
+
+        BODY* shank = nullptr;
+        ASSERT_TRUE(s_.api_kvz_solid_cylinder(shank, SPAposition(-40, 0, 0), SPAposition(40, 0, 0), 4).ok());
+        const double before = Volume(shank);
+        ASSERT_TRUE(s_.api_kvz_engrave_cylinder(mark, text, 8, 0, 60, 4, 0.2, 0.7, 0).ok());
+        EXPECT_TRUE(api_kvz_subtract_text(mark, shank).ok()) << CString(text).utf8();
+        EXPECT_TRUE(api_check_solid(shank)) << CString(text).utf8();
+        EXPECT_LT(Volume(shank), before) << CString(text).utf8();
+    }
+}
+
 // The text prism the long way: 500 deep, cut by a 10000 long half shell.
 BODY* LongPrismCylinderText(CAPI_Support& s, ENTITY_LIST& font, const CString& text, double d, double x0,
                             double T, double g, double depth, int align) {

@@ -2,7 +2,11 @@
 // switches engraving on, the glyph font, and the template STEP files.
 //
 //   kelvara_sample_root <root>                     the whole install root
-//   kelvara_sample_root --font <file> [--arcs]     only a glyph font file
+//   kelvara_sample_root --font <file> [--lines]    only a glyph font file
+//
+// The glyphs' curves are circular arcs: measured, engraving with them is
+// faster than with straight-line outlines (fewer, analytic side faces), at
+// the same chord error. --lines writes the straight-line form for comparison.
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,7 +37,7 @@ void write_font(const fs::path& file, outline_style style) {
 
 int usage() {
     std::cerr << "usage: kelvara_sample_root <root>\n"
-                 "       kelvara_sample_root --font <file> [--arcs]\n";
+                 "       kelvara_sample_root --font <file> [--lines]\n";
     return 2;
 }
 
@@ -42,14 +46,14 @@ int usage() {
 int main(int argc, char** argv) {
     try {
         if (argc >= 3 && std::strcmp(argv[1], "--font") == 0) {
-            if (argc > 4 || (argc == 4 && std::strcmp(argv[3], "--arcs") != 0)) return usage();
-            write_font(argv[2], argc == 4 ? outline_style::arcs : outline_style::polygonal);
+            if (argc > 4 || (argc == 4 && std::strcmp(argv[3], "--lines") != 0)) return usage();
+            write_font(argv[2], argc == 4 ? outline_style::polygonal : outline_style::arcs);
             return 0;
         }
         if (argc != 2) return usage();
         const fs::path root = argv[1];
         write_settings(root);
-        write_font(root / "Preview_JAP" / "font" / "font.sat", outline_style::polygonal);
+        write_font(root / "Preview_JAP" / "font" / "font.sat", outline_style::arcs);
         write_templates(root.string());
         return 0;
     } catch (const std::exception& e) {

@@ -13,7 +13,7 @@ struct glyph_font_options {
     std::string font_file = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     double em_size = 10;          // millimetres
     double chord_error = 0.005;   // of the capital height
-    outline_style style = outline_style::polygonal;
+    outline_style style = outline_style::arcs;
 };
 
 // Writes the font file: each glyph a planar sheet in the xy plane, upright
