@@ -14,14 +14,20 @@
 export_document::export_document(const asm_model* model, double mesh_deflection)
     : deflection_(mesh_deflection) {
     XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", doc_);
-    XCAFDoc_DocumentTool::SetLengthUnit(doc_, 0.001);  // millimetres
-    if (!model) return;
-    const TDF_Label top = add_model(model, nullptr);
-    (void)top;
-    XCAFDoc_DocumentTool::ShapeTool(doc_->Main())->UpdateAssemblies();
+    try {
+        XCAFDoc_DocumentTool::SetLengthUnit(doc_, 0.001);  // millimetres
+        if (!model) return;
+        add_model(model, nullptr);
+        XCAFDoc_DocumentTool::ShapeTool(doc_->Main())->UpdateAssemblies();
+    } catch (...) {
+        close();  // the destructor does not run for a half-made object
+        throw;
+    }
 }
 
-export_document::~export_document() {
+export_document::~export_document() { close(); }
+
+void export_document::close() noexcept {
     try {
         if (!doc_.IsNull() && doc_->IsOpened()) XCAFApp_Application::GetApplication()->Close(doc_);
     } catch (...) {

@@ -75,6 +75,7 @@ private:
     TDF_Label add_model(const asm_model* m, const SPAtransf* bake);
     TDF_Label add_part(const std::vector<BODY*>& bodies, const std::wstring& name, const SPAtransf* bake);
     void note_colour(const rgb_color& c);
+    void close() noexcept;
 
     Handle(TDocStd_Document) doc_;
     double deflection_;
