@@ -1,6 +1,7 @@
 // Writing an output assembly to STEP, binary glTF and binary STL, and reading
 // the files back as a user's CAD system or viewer would.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -115,7 +116,12 @@ TEST_F(two_parts, GlbIsABinaryGltfWithNamedNodes) {
     const std::string json = glb.substr(20, json_len);
     EXPECT_NE(json.find("\"KV-100_1\""), std::string::npos);
     EXPECT_NE(json.find("\"KV-100_2\""), std::string::npos);
-    EXPECT_NE(json.find("baseColorFactor"), std::string::npos);
+    // glTF colours are linear: the display value 0.2 is 0.0331 there, which a
+    // viewer shows as 0.2 again.
+    const size_t factor = json.find("\"baseColorFactor\":[");
+    ASSERT_NE(factor, std::string::npos);
+    const double red = std::strtod(json.c_str() + factor + 19, nullptr);
+    EXPECT_NEAR(red, std::pow((0.2 + 0.055) / 1.055, 2.4), 1e-6);
     EXPECT_GT(glb.size(), 20u + json_len + 8) << "a binary chunk follows";
 }
 
