@@ -188,6 +188,21 @@ TEST_F(EngravingTest, TextsWithoutEveryGlyphEngraveNothing) {
     EXPECT_TRUE(s_.m_strMessage.IsEmpty());
 }
 
+TEST_F(EngravingTest, AMissingFontEngravesNothingAndSaysNothing) {
+    TempDir root;
+    root.Write("HOOPS_Ctrl/setting.ini", "[Setting]\nPartNumber=1\n");
+    EnvGuard env("Corvane_Path_TRV", root.path().c_str());
+    ASSERT_EQ(s_.IsPartNumberOn(), 1);
+    BODY* part = Block(SPAposition(-30, -10, 0), SPAposition(30, 10, 10));
+    EngraveIfOn(part, L"AB-12");
+    EXPECT_NEAR(Volume(part), 12000, 1e-9);
+    BODY* text = nullptr;
+    EXPECT_FALSE(s_.api_kvz_engrave_ring(text, L"AB-12", 20, 40, 5, 0.2, 0.7).ok());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(api_face_count(text), 0);
+    EXPECT_TRUE(s_.m_strMessage.IsEmpty());
+}
+
 TEST_F(EngravingTest, PlateEngravingCutsTheOrderIntoTheFace) {
     const double T = TextWidth(5, 5, 0.7);
     BODY* text = nullptr;

@@ -45,6 +45,9 @@ void write_templates(const std::string& root) {
     namespace fs = std::filesystem;
     std::set<std::string> seen;
     for (const template_recipe& r : template_recipes()) {
+        const std::string stem = r.stem ? r.stem : "";
+        if (stem.empty() || stem.find_first_of("/\\:") != std::string::npos || stem.find("..") != std::string::npos)
+            throw std::runtime_error("template stem \"" + stem + "\" is not a plain file name");
         const fs::path folder = fs::path(root) / "Preview_JAP" / "template" / r.folder;
         const fs::path file = folder / (std::string(r.stem) + ".stp");
         if (!seen.insert(file.string()).second) throw std::runtime_error("two recipes write " + file.string());

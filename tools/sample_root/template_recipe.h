@@ -2,14 +2,16 @@
 // installation is one recipe: a few lines of modelling code that add the
 // file's bodies, in the order the file holds them, to `out`:
 //
-//   KELVARA_TEMPLATE(Tessaly, Cv_EXAMPLE) {
+//   KELVARA_TEMPLATE("Tessaly", "Cv_EXAMPLE-1") {
 //       BODY* plate = nullptr;
 //       must(api_solid_block(SPAposition(0, 0, 0), SPAposition(40, 20, 8), plate));
 //       out.add(entity(plate));
 //   }
 //
-// writes Preview_JAP/template/Tessaly/Cv_EXAMPLE.stp. Recipes live in
-// tools/templates/<plug-in>.cpp, one file per plug-in.
+// writes Preview_JAP/template/Tessaly/Cv_EXAMPLE-1.stp, one product per body
+// named Cv_EXAMPLE-1_1, Cv_EXAMPLE-1_2, ... Recipes live in
+// tools/templates/<plug-in>.cpp, one file per plug-in; families of similar
+// files share a helper function there and call it from each recipe.
 #pragma once
 
 #include <stdexcept>
@@ -32,11 +34,13 @@ struct template_recipe_registration {
     }
 };
 
-#define KELVARA_TEMPLATE(folder, stem)                                                         \
-    static void kelvara_template_##folder##_##stem(ENTITY_LIST& out);                          \
-    static template_recipe_registration kelvara_template_reg_##folder##_##stem(                \
-        #folder, #stem, &kelvara_template_##folder##_##stem);                                  \
-    static void kelvara_template_##folder##_##stem(ENTITY_LIST& out)
+#define KELVARA_TEMPLATE(folder, stem) KELVARA_TEMPLATE_NUMBERED(folder, stem, __COUNTER__)
+#define KELVARA_TEMPLATE_NUMBERED(folder, stem, n) KELVARA_TEMPLATE_DEFINE(folder, stem, n)
+#define KELVARA_TEMPLATE_DEFINE(folder, stem, n)                                               \
+    static void kelvara_template_##n(ENTITY_LIST& out);                                        \
+    static template_recipe_registration kelvara_template_reg_##n(folder, stem,                 \
+                                                                 &kelvara_template_##n);       \
+    static void kelvara_template_##n(ENTITY_LIST& out)
 
 // A failed modelling step stops the generator with its text.
 inline void must(const outcome& o) {

@@ -3,7 +3,7 @@
 #include "template_recipe.h"
 
 // Two blocks: 10 x 20 x 5 at the origin, then 10 x 10 x 10 from x = 20.
-KELVARA_TEMPLATE(Tessaly, Sample_TwoBlocks) {
+KELVARA_TEMPLATE("Tessaly", "Sample_TwoBlocks") {
     BODY* first = nullptr;
     BODY* second = nullptr;
     must(api_solid_block(SPAposition(0, 0, 0), SPAposition(10, 20, 5), first));
@@ -13,14 +13,14 @@ KELVARA_TEMPLATE(Tessaly, Sample_TwoBlocks) {
 }
 
 // One cylinder of diameter 10 and length 30 along z.
-KELVARA_TEMPLATE(Morvath, Sample_Pin) {
+KELVARA_TEMPLATE("Morvath", "Sample_Pin") {
     BODY* pin = nullptr;
     must(api_solid_cylinder_cone(SPAposition(0, 0, 0), SPAposition(0, 0, 30), 5, 5, 5, nullptr, pin));
     out.add(entity(pin));
 }
 
 // A 10 x 10 x 10 block and, beside it, a loose polyline wire.
-KELVARA_TEMPLATE(Halvik, Sample_SolidAndWire) {
+KELVARA_TEMPLATE("Halvik", "Sample_SolidAndWire") {
     BODY* block = nullptr;
     BODY* wire = nullptr;
     must(api_solid_block(SPAposition(0, 0, 0), SPAposition(10, 10, 10), block));
