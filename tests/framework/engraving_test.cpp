@@ -308,6 +308,25 @@ BODY* LongPrismCylinderText(CAPI_Support& s, ENTITY_LIST& font, const CString& t
     return body;
 }
 
+// The ring text the long way: 500 deep, cut by a 600 long half shell.
+BODY* LongPrismRingText(CAPI_Support& s, ENTITY_LIST& font, const CString& text, double d, double T, double g,
+                        double depth) {
+    BODY* body = nullptr;
+    EXPECT_TRUE(s.api_kvz_make_text(font, body, text, 0.1, 500, T, g, SPAposition(T / 2, 0, 0),
+                                    SPAunit_vector(1, 0, 0), SPAunit_vector(0, 1, 0), nullptr).ok());
+    EXPECT_TRUE(api_transform_entity(AsEntity(body), rotate_transf(M_PI, SPAvector(1, 0, 0))).ok());
+    EXPECT_TRUE(api_transform_entity(AsEntity(body), rotate_transf(-M_PI / 2, SPAvector(1, 0, 0))).ok());
+    EXPECT_TRUE(api_transform_entity(AsEntity(body), translate_transf(SPAvector(-T / 2, 0, 0))).ok());
+    BODY* shell = nullptr;
+    BODY* bore = nullptr;
+    EXPECT_TRUE(s.api_kvz_solid_cylinder(shell, SPAposition(0, 0, -300), SPAposition(0, 0, 300), d / 2 + 1).ok());
+    EXPECT_TRUE(s.api_kvz_solid_cylinder(bore, SPAposition(0, 0, -300), SPAposition(0, 0, 300), d / 2 - depth).ok());
+    EXPECT_TRUE(api_subtract(bore, shell).ok());
+    EXPECT_TRUE(api_subtract(Block(SPAposition(-6000, 0, -6000), SPAposition(6000, 6000, 6000)), shell).ok());
+    EXPECT_TRUE(api_intersect(shell, body).ok());
+    return body;
+}
+
 void ExpectSameSolid(BODY* a, BODY* b) {
     const double va = Volume(a);
     ASSERT_GT(va, 0);
@@ -366,6 +385,10 @@ TEST_F(EngravingTest, RingEngravingRunsAcrossTheAxis) {
     EXPECT_GE(b.low.y(), -(d / 2 + 1) - kTol);
     EXPECT_NEAR(b.low.z() + b.high.z(), 0, kTol);
     EXPECT_LE(b.dz(), g + kTol);
+
+    ENTITY_LIST font;
+    LoadFont(font);
+    ExpectSameSolid(text, LongPrismRingText(s_, font, L"AB-12", d, T, g, depth));
 
     BODY* ring = nullptr;
     ASSERT_TRUE(s_.api_kvz_solid_cylinder(ring, SPAposition(0, 0, -10), SPAposition(0, 0, 10), d / 2).ok());

@@ -197,6 +197,12 @@ TEST_F(HelpersTest, TappedHoleToolStandsOnItsPoint) {
     EXPECT_NEAR(Volume(tool), expected, 1e-6);
     EXPECT_TRUE(api_check_solid(tool));
     EXPECT_TRUE(s_.m_strMessage.IsEmpty());
+
+    // Pieces the kernel refuses are reported under the cylinder and cone names.
+    BODY* none = nullptr;
+    s_.api_kvz_tap_hole(none, SPAposition(0, 0, 0), 0, 15);
+    EXPECT_EQ(s_.m_strMessage.wstr().rfind(L"Error in api_kvz_solid_cylinder:", 0), 0u) << s_.m_strMessage.utf8();
+    EXPECT_NE(s_.m_strMessage.Find(L"Error in api_kvz_solid_cone:"), -1);
 }
 
 TEST_F(HelpersTest, PatternSubtractCutsEvenlyRoundTheAxis) {
@@ -205,6 +211,13 @@ TEST_F(HelpersTest, PatternSubtractCutsEvenlyRoundTheAxis) {
     EXPECT_TRUE(s_.api_kvz_solid_cylinder(disk, SPAposition(0, 0, 0), SPAposition(0, 0, 5), 20).ok());
     EXPECT_TRUE(s_.api_kvz_solid_cylinder(pin, SPAposition(10, 0, -1), SPAposition(10, 0, 6), 2).ok());
     EXPECT_TRUE(s_.api_kvz_pattern_subtract(nullptr, disk, SPAposition(0, 0, 0), SPAvector(0, 0, 1), 4).ok());
+    // No copies, or no axis: refused and rolled back; the tool is still there to use.
+    EXPECT_FALSE(s_.api_kvz_pattern_subtract(pin, disk, SPAposition(0, 0, 0), SPAvector(0, 0, 1), 0).ok());
+    EXPECT_FALSE(s_.api_kvz_pattern_subtract(pin, disk, SPAposition(0, 0, 0), SPAvector(0, 0, 0), 4).ok());
+    EXPECT_TRUE(is_alive(AsEntity(pin)));
+    EXPECT_NEAR(Volume(pin), M_PI * 4 * 7, 1e-6);
+    EXPECT_NEAR(Volume(disk), M_PI * 400 * 5, 1e-6);
+    EXPECT_TRUE(s_.m_strMessage.IsEmpty());
     EXPECT_TRUE(s_.api_kvz_pattern_subtract(pin, disk, SPAposition(0, 0, 0), SPAvector(0, 0, 1), 4).ok());
     EXPECT_NEAR(Volume(disk), M_PI * 400 * 5 - 4 * M_PI * 4 * 5, 1e-4);
     EXPECT_TRUE(api_check_solid(disk));
