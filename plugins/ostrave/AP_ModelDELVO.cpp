@@ -1,0 +1,126 @@
+// Angular pin like the plain headed pin, with a head angle, a conical crown,
+// an undercut or round under the head, a collar and an angled head flat.
+#include "AP_ModelDELVO.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AP_ModelPinEngrave.h"
+#include "AP_PinShapes.h"
+
+using namespace ap_shapes;
+
+void CAP_ModelDELVO::Build(asm_model*& out) {
+    ModelParam& p = m_ModelParam;
+    ENTITY_LIST bodies;
+    BODY* pin = nullptr;
+    API_BEGIN
+        const SPAposition origin(0, 0, 0);
+        const bool undercutType = p.Type == CString(L"TIWU-MWF-908186-DKQ");
+        // These types always keep the whole ball end.
+        if (p.Type == CString(L"B-DKQ") || undercutType) p.S = p.D / 2;
+
+        const double shank = p.L - p.T;
+        p.f = TypeHas(L"S") ? (p.DC > 0 ? p.DC : p.D - 0.2) : p.D;
+        const double f = p.f;
+        TurnedOutline outline;
+        outline.Add(0, -shank, f);
+
+        // Head: conical top of the head angle, or a plain cylinder.
+        if (p.ATC_A >= 0) {
+            const double k = std::tan(p.ATC_A * kDegree) * p.H / 2;
+            api_kvz_solid_cylinder(pin, origin, SPAposition(0, 0, p.T - k), p.H / 2);
+            if (k > 0) {
+                BODY* top = nullptr;
+                api_kvz_solid_cone(top, SPAposition(0, 0, p.T - k), SPAposition(0, 0, p.T), p.H / 2,
+                                   0);
+                Unite(top, pin);
+            }
+        } else {
+            api_kvz_solid_cylinder(pin, origin, SPAposition(0, 0, p.T), p.H / 2);
+        }
+
+        // Conical crown: the ring outside a cone on the top of the head is cut
+        // away. The ring stands 1 above the head, so that the cone's apex lies
+        // inside it and not on its top face (a ring whose top face is pierced
+        // in a single point leaves a faulty solid).
+        if (p.DAC > 0) {
+            const double k2 = std::sin(p.DAC * kDegree) * p.H / 2;
+            BODY* ring = nullptr;
+            api_kvz_solid_cylinder(ring, SPAposition(0, 0, p.T - k2), SPAposition(0, 0, p.T + 1),
+                                   p.H / 2);
+            BODY* crown = nullptr;
+            api_kvz_solid_cone(crown, SPAposition(0, 0, p.T - k2), SPAposition(0, 0, p.T), p.H / 2,
+                               0);
+            Subtract(crown, ring);
+            Subtract(ring, pin);
+        }
+
+        // Shank with its ball end, flattened S below the centre.
+        BODY* rod = nullptr;
+        api_kvz_solid_cylinder(rod, origin, SPAposition(0, 0, -shank), f / 2);
+        Unite(Sphere(SPAposition(0, 0, -shank), f / 2), rod);
+        Unite(rod, pin);
+        if (f / 2 > p.S)
+            Subtract(Block(SPAposition(-f / 2, -f / 2, -shank - p.S),
+                           SPAposition(f / 2, f / 2, -shank - p.S - f / 2)),
+                     pin);
+
+        if (TypeHas(L"ZS") && p.N > 2) {
+            BODY* collar = nullptr;
+            api_kvz_solid_cylinder(collar, origin, SPAposition(0, 0, -p.N), p.D / 2);
+            Unite(collar, pin);
+            outline.Add(0, -p.N, p.D);
+        }
+
+        // Under the head: a round 0.5, or for the undercut type a groove 1 deep
+        // and 2 long.
+        EDGE* neck = nullptr;
+        const double r = p.N > 2 ? p.D / 2 : f / 2;
+        api_kvz_pick_edge(pin, SPAposition(0, r, -1), SPAvector(0, 0, 1), neck);
+        if (!undercutType) {
+            api_kvz_round_edge(neck, 0.5);
+        } else {
+            BODY* groove = nullptr;
+            api_kvz_solid_cylinder(groove, origin, SPAposition(0, 0, -2), p.D / 2);
+            BODY* core = nullptr;
+            api_kvz_solid_cylinder(core, origin, SPAposition(0, 0, -2), p.D / 2 - 1);
+            Subtract(core, groove);
+            Subtract(groove, pin);
+        }
+        // The picked edge has usually been replaced by the round or the groove
+        // by now; the chamfer then finds nothing to cut.
+        if (p.TM > 0 && neck && is_alive(AsEntity(neck)))
+            api_kvz_chamfer_edge(neck, 0.1, 0.1 * std::tan(60 * kDegree));
+
+        // Angled flat on the head.
+        if (p.KAC_A > 0) {
+            BODY* cut = Block(SPAposition(-p.H / 2, 0, p.T),
+                              SPAposition(p.H / 2, p.H / 2 + 10, 2 * p.T));
+            api_kvz_rotate_orig_axis(AsEntity(cut), SPAposition(0, 0, p.T), SPAvector(1, 0, 0),
+                                     -p.KAC_A * kDegree);
+            Subtract(cut, pin);
+        }
+
+        p.OutPos[0] = p.OutPos[1] = p.OutPos[2] = 0;
+        p.f = p.D;
+
+        double zc = -shank / 2, w = 0.8 * (shank - 2), g = p.D / 2;
+        if (p.Type == CString(L"DKSQ")) {
+            if (2 * p.N < shank) {
+                p.N = std::max(p.N, 2.0);
+                zc = -p.N - (shank - p.N) / 2;
+                w = 0.8 * (shank - p.N);
+                g = (p.D - 1) / 2;
+            } else {
+                zc = -2 - (p.N - 1) / 2;
+                w = 0.8 * (p.N - 1);
+                g = p.D / 2;
+            }
+        }
+        EngraveAlongAxis(*this, pin, outline.DiameterAt(zc, p.D), w, g, zc);
+
+        bodies.add(AsEntity(pin));
+    API_END
+    FinishBuild(out, bodies);
+}
