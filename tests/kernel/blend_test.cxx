@@ -22,6 +22,7 @@ struct round_case {
     edge_case edge;
     double r;
 };
+void PrintTo(const round_case& c, std::ostream* os) { *os << c.edge.name << " r " << c.r; }
 class RoundVolume : public KernelTest, public ::testing::WithParamInterface<round_case> {};
 
 TEST_P(RoundVolume, RemovesTheCornerOutsideTheQuarterCircle) {
@@ -49,6 +50,7 @@ struct chamfer_case {
     edge_case edge;
     double d1, d2;
 };
+void PrintTo(const chamfer_case& c, std::ostream* os) { *os << c.edge.name << " " << c.d1 << " x " << c.d2; }
 class ChamferVolume : public KernelTest, public ::testing::WithParamInterface<chamfer_case> {};
 
 TEST_P(ChamferVolume, RemovesTheTriangleOfItsDistances) {
@@ -75,6 +77,7 @@ struct two_distance_case {
     double top_width;   // y extent of the top face afterwards
     double front_height;  // z extent of the front face afterwards
 };
+void PrintTo(const two_distance_case& c, std::ostream* os) { *os << c.name; }
 class TwoDistanceChamfer : public KernelTest, public ::testing::WithParamInterface<two_distance_case> {};
 
 TEST_P(TwoDistanceChamfer, FirstDistanceLiesOnTheNamedFace) {
@@ -156,6 +159,7 @@ struct taper_case {
     double angle;
     double volume_change;
 };
+void PrintTo(const taper_case& c, std::ostream* os) { *os << "angle " << c.angle; }
 class TaperVolume : public KernelTest, public ::testing::WithParamInterface<taper_case> {};
 
 TEST_P(TaperVolume, TurnsTheFaceAboutTheNeutralPlane) {

@@ -14,6 +14,7 @@ struct boolean_case {
     double volume;
     int faces;
 };
+void PrintTo(const boolean_case& c, std::ostream* os) { *os << c.name; }
 
 class BooleanVolume : public KernelTest, public ::testing::WithParamInterface<boolean_case> {};
 

@@ -12,6 +12,7 @@ struct circular_case {
     int count;
     double root_angle;
 };
+void PrintTo(const circular_case& c, std::ostream* os) { *os << c.count << " at " << c.root_angle; }
 class CircularPattern : public KernelTest, public ::testing::WithParamInterface<circular_case> {};
 
 TEST_P(CircularPattern, CutsEvenlySpacedHoles) {

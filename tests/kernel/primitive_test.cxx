@@ -12,6 +12,7 @@ struct primitive_case {
     double volume;
     SPAposition lo, hi;
 };
+void PrintTo(const primitive_case& c, std::ostream* os) { *os << c.name; }
 class Primitive : public KernelTest, public ::testing::WithParamInterface<primitive_case> {};
 
 TEST_P(Primitive, HasItsVolumeAndTightBox) {
@@ -72,6 +73,7 @@ struct transform_case {
     double volume_factor;
     SPAposition lo, hi;  // of the block 0..2 x 0..1 x 0..1 afterwards
 };
+void PrintTo(const transform_case& c, std::ostream* os) { *os << c.name; }
 class Transform : public KernelTest, public ::testing::WithParamInterface<transform_case> {};
 
 TEST_P(Transform, MovesTheBodyInPlace) {

@@ -28,6 +28,7 @@ struct rim_case {
     const char* name;
     SPAvector dir;
 };
+void PrintTo(const rim_case& c, std::ostream* os) { *os << c.name; }
 class RimPick : public KernelTest, public ::testing::WithParamInterface<rim_case> {};
 
 TEST_P(RimPick, FindsTheRimCircle) {
@@ -59,6 +60,7 @@ struct corner_case {
     SPAposition target;
     SPAposition mid;
 };
+void PrintTo(const corner_case& c, std::ostream* os) { *os << "towards (" << c.target.x() << ", " << c.target.y() << ", " << c.target.z() << ")"; }
 class CornerPick : public KernelTest, public ::testing::WithParamInterface<corner_case> {};
 
 TEST_P(CornerPick, FindsTheVerticalEdge) {
@@ -138,6 +140,7 @@ struct radius_case {
     double radius;
     bool hit;
 };
+void PrintTo(const radius_case& c, std::ostream* os) { *os << "offset " << c.offset << ", radius " << c.radius; }
 class RayRadius : public KernelTest, public ::testing::WithParamInterface<radius_case> {};
 
 TEST_P(RayRadius, EdgeCountsWithinTheRayRadius) {

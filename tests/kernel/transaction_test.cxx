@@ -108,6 +108,7 @@ struct degenerate_case {
     const char* name;
     std::function<outcome()> call;
 };
+void PrintTo(const degenerate_case& c, std::ostream* os) { *os << c.name; }
 
 BODY* scratch = nullptr;
 EDGE* scratch_edge = nullptr;

@@ -63,10 +63,13 @@ outcome api_curve_arc_3pt(const SPAposition& p1, const SPAposition& p2, const SP
 outcome api_curve_arc_center_edge(const SPAposition& centre, const SPAposition& start,
                                   const SPAposition& end, const SPAunit_vector* normal,
                                   EDGE*& edge);
-// Ellipse about centre, major axis from centre to major_point, minor/major = ratio,
-// parameter range start..end (0..2π is a full ellipse). normal defaults to +z
-// (or, when the major axis is along z, +x... see implementation note: the plane
-// is spanned by the major axis and the axis of the global frame it is least aligned with).
+// Ellipse about centre, major axis from centre to major_point, minor/major =
+// ratio (0 < ratio <= 1), parameter range start..end counter-clockwise about
+// the normal (0..2π is a full ellipse; parameter 0 lies on the major axis).
+// The normal defaults to +z when the major axis lies square to z; otherwise
+// the plane is spanned by the major axis and the global axis least aligned
+// with it (x first on ties), normal = major × that axis (+y for a major axis
+// along +z).
 outcome api_curve_ellipse(const SPAposition& centre, const SPAposition& major_point, double ratio,
                           double start, double end, EDGE*& edge,
                           const SPAunit_vector* normal = nullptr);
@@ -134,13 +137,17 @@ outcome api_extrude_planar_faces(BODY* body, double distance);
 outcome api_set_const_rounds(const ENTITY_LIST& edges, double radius);
 outcome api_fix_blends(const ENTITY_LIST& edges);
 // Chamfer of the edges with distance d1, and d2 (d2 <= 0 or -1: equal distances).
-// d1_face, when given, is the face adjacent to the edges on which d1 is measured.
+// d1_face, when given, is the face adjacent to the edges on which d1 is
+// measured; without it an unequal chamfer measures d1 on the first face found
+// next to each edge, which callers should not rely on.
 outcome api_chamfer_edges(const ENTITY_LIST& edges, double d1, double d2 = -1,
                           FACE* d1_face = nullptr);
-// Drafts the faces by angle (radians) about the plane through point with the
-// given normal (the neutral plane); positive angles add material on the side
-// the normal points away from... (same convention as the draft angle of the
-// underlying kernel, see tests).
+// Drafts the faces (all of one body) by angle (radians) about the plane
+// through point with the given normal (the neutral plane): each face turns
+// about its line on that plane. A positive angle leans the face inwards on the
+// side the normal points to (a block's end face tapered about its bottom with
+// normal +z loses the wedge ½·h²·tan(angle)·width). Faces that meet a
+// neighbour tangentially (rounds) are refused with KERR_TAPER.
 outcome api_taper_faces(int nfaces, FACE* faces[], const SPAposition& point,
                         const SPAunit_vector& normal, double angle);
 
@@ -182,7 +189,9 @@ outcome api_face_normal(FACE* f, SPAvector& normal);
 
 // ---------------------------------------------------------------- copies
 outcome api_copy_body(BODY* body, BODY*& copy);
-outcome api_copy_entity(ENTITY* ent, ENTITY*& copy);        // face/edge: into a new body
+// A copy of the same kind: a body, a face in a new sheet body (a FACE*), or a
+// free edge (an EDGE*). Colours are copied.
+outcome api_copy_entity(ENTITY* ent, ENTITY*& copy);
 outcome api_copy_entity_contents(ENTITY* ent, ENTITY*& copy);
 // Moves the lumps of from into to (from is consumed).
 outcome api_combine_body(BODY* from, BODY* to);
@@ -194,7 +203,10 @@ outcome api_change_body_trans(BODY* body, const SPAtransf* t = nullptr);
 outcome api_del_entity(ENTITY* ent);  // kills it (undone by a rollback)
 
 // ---------------------------------------------------------------- placement
-// Rigid motions, uniform and per-axis scales, general affine maps.
+// Rigid motions, uniform and per-axis scales, general affine maps, of a body,
+// a free face (with its sheet body) or a free curve. Rigid motions keep every
+// face and edge handle; scales map them through the change. Singular or
+// non-finite transforms are refused.
 outcome api_transform_entity(ENTITY* ent, const SPAtransf& t);
 
 // ---------------------------------------------------------------- colour
