@@ -183,6 +183,29 @@ INSTANTIATE_TEST_SUITE_P(Angles, TaperVolume,
                                            taper_case{-0.1, 0.5 * 100 * std::tan(0.1) * 20},
                                            taper_case{0.05, -0.5 * 100 * std::tan(0.05) * 20}));
 
+TEST_F(KernelTest, TaperedCylinderFaceBecomesACone) {
+    // A shank of radius 10 from z = 5 to 30 on a head of radius 15, with a
+    // through hole of radius 3; the shank's outer face is the second face a
+    // ray from the axis meets. Tapered about its top (normal pointing down),
+    // it narrows towards the head.
+    const double R = 10, z0 = 5, z1 = 30, a = 0.05;
+    BODY* part = make_cylinder(SPAposition(0, 0, 0), SPAposition(0, 0, z0), 15);
+    ASSERT_TRUE(api_unite(make_cylinder(SPAposition(0, 0, z0), SPAposition(0, 0, z1), R), part).ok());
+    ASSERT_TRUE(api_subtract(make_cylinder(SPAposition(0, 0, -1), SPAposition(0, 0, z1 + 1), 3), part).ok());
+    ENTITY_LIST hits;
+    ASSERT_TRUE(api_ray_fire(part, SPAposition(0, 0, z1 - 1), SPAunit_vector(0, 1, 0), 1e-4, 0, hits, nullptr,
+                             ray_filter::faces)
+                    .ok());
+    ASSERT_EQ(hits.count(), 2);
+    FACE* faces[] = {static_cast<FACE*>(hits[1])};
+    outcome r = api_taper_faces(1, faces, SPAposition(0, 0, z1), SPAunit_vector(0, 0, -1), a);
+    ASSERT_TRUE(r.ok()) << r.text();
+    expect_valid_solid(part);
+    const double h = z1 - z0, r0 = R - h * std::tan(a);
+    const double expected = M_PI * 225 * z0 + M_PI * h / 3 * (R * R + R * r0 + r0 * r0) - M_PI * 9 * z1;
+    EXPECT_NEAR(volume_of(part), expected, 1e-6);
+}
+
 TEST_F(KernelTest, TaperNextToATangentRoundIsRefused) {
     BODY* b = plate();
     ENTITY_LIST edges;
