@@ -97,6 +97,26 @@ TEST_F(KernelTest, RevolvedFaceMakesATube) {
     }
 }
 
+TEST_F(KernelTest, ProfileOnTheAxisRevolvesToASphere) {
+    // Half disc over the x axis: an arc from (3, 0, 0) to (-3, 0, 0) and the
+    // diameter back, joined, covered and turned a full turn about x.
+    EDGE* arc = nullptr;
+    EDGE* diameter = nullptr;
+    const SPAunit_vector up(0, 0, 1);
+    ASSERT_TRUE(api_curve_arc_center_edge(SPAposition(0, 0, 0), SPAposition(3, 0, 0), SPAposition(-3, 0, 0), &up, arc).ok());
+    ASSERT_TRUE(api_curve_line(SPAposition(-3, 0, 0), SPAposition(3, 0, 0), diameter).ok());
+    EDGE* edges[] = {arc, diameter};
+    BODY* wire = nullptr;
+    ASSERT_TRUE(api_make_ewire(2, edges, wire).ok());
+    EXPECT_FALSE(is_alive(reinterpret_cast<ENTITY*>(arc)));  // used up
+    ENTITY_LIST faces;
+    ASSERT_TRUE(api_cover_wires(wire, faces).ok());
+    BODY* ball = nullptr;
+    ASSERT_TRUE(api_sweep_with_options(faces[0], SPAposition(0, 0, 0), SPAvector(1, 0, 0), nullptr, ball).ok());
+    expect_valid_solid(ball);
+    EXPECT_NEAR(volume_of(ball), 4.0 / 3 * M_PI * 27, 1e-6);
+}
+
 TEST_F(KernelTest, ExtrusionsAlongNormalAndVector) {
     FACE* face = nullptr;
     ASSERT_TRUE(api_face_plane(SPAposition(0, 0, 0), 10, 5, nullptr, face).ok());

@@ -112,6 +112,8 @@ private:
     bool solid_ = true;
 };
 // Profile: a FACE, or a sheet or wire BODY. Closed profiles give solids.
+// A draft angle other than 0 is refused (KERR_SWEEP); rigid keeps the
+// profile's orientation along a path instead of turning it with the path.
 // The profile is not changed; new_body is a new body.
 // Along a path (EDGE or wire BODY). The profile is moved with the path's
 // moving frame (Frenet) from where it lies; it need not sit at the path start.
