@@ -142,14 +142,9 @@ struct walker {
 
 std::vector<outline_point> outline_contour::polygon() const {
     std::vector<outline_point> poly{start};
-    outline_point from = start;
     for (const outline_piece& p : pieces) {
-        if (p.arc) {
-            // Two chords per arc are enough to judge areas and containment.
-            poly.push_back(p.mid);
-        }
+        if (p.arc) poly.push_back(p.mid);  // two chords per arc: enough to judge containment
         poly.push_back(p.end);
-        from = p.end;
     }
     poly.pop_back();  // the last piece ends at the start
     return poly;
