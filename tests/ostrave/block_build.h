@@ -58,6 +58,52 @@ inline double Dim(const catalog::Row& r, const std::string& key) {
     return r.Get(key);
 }
 
+// ------------------------------------------------------------ install roots
+
+// Points Corvane_Path_TRV at another root for the life of the object.
+class RootSwitch {
+public:
+    explicit RootSwitch(const std::string& root) {
+        if (const char* old = std::getenv("Corvane_Path_TRV")) {
+            had_ = true;
+            old_ = old;
+        }
+        setenv("Corvane_Path_TRV", root.c_str(), 1);
+    }
+    ~RootSwitch() {
+        if (had_)
+            setenv("Corvane_Path_TRV", old_.c_str(), 1);
+        else
+            unsetenv("Corvane_Path_TRV");
+    }
+
+private:
+    bool had_ = false;
+    std::string old_;
+};
+
+// A copy of the sample install root whose settings switch engraving off,
+// made once per test program in a temporary folder.
+inline const std::string& RootWithoutEngraving() {
+    static const std::string root = [] {
+        namespace fs = std::filesystem;
+        const fs::path dir = fs::temp_directory_path() /
+                             ("kelvara-blocks-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::copy(KELVARA_SAMPLE_ROOT, dir, fs::copy_options::recursive);
+        std::ofstream(dir / "HOOPS_Ctrl" / "setting.ini", std::ios::trunc)
+            << "[Setting]\r\nPartNumber=0\r\n";
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(fs::temp_directory_path() /
+                               ("kelvara-blocks-" + std::to_string(::getpid())),
+                           ec);
+        });
+        return dir.string();
+    }();
+    return root;
+}
+
 // The names/values and attributes of one call, from a row with changes.
 struct Request {
     int classType = 0;
@@ -127,7 +173,7 @@ inline std::unique_ptr<Result> BuildBlock(const Request& q) {
 }
 
 // The record as the build left it (the entry point hands out only the
-// position and the messages).
+// position and the messages). Built without engraving, which changes no field.
 inline ModelParam BuildRecord(const Request& q) {
     CStringArray names, values, attrNames, attrValues;
     for (const auto& kv : q.pairs) {
@@ -136,6 +182,7 @@ inline ModelParam BuildRecord(const Request& q) {
     }
     attrNames.Add(L"ClassType");
     attrValues.Add(CString(std::to_wstring(q.classType)));
+    RootSwitch root(RootWithoutEngraving());
     ModelParam rec;
     ReadOstraveInput(names, values, attrNames, attrValues, rec);
     kernel_scope scope;
@@ -143,52 +190,6 @@ inline ModelParam BuildRecord(const Request& q) {
     DispatchModel(model, rec);
     if (model) asm_model::release(model);
     return rec;
-}
-
-// ------------------------------------------------------------ install roots
-
-// Points Corvane_Path_TRV at another root for the life of the object.
-class RootSwitch {
-public:
-    explicit RootSwitch(const std::string& root) {
-        if (const char* old = std::getenv("Corvane_Path_TRV")) {
-            had_ = true;
-            old_ = old;
-        }
-        setenv("Corvane_Path_TRV", root.c_str(), 1);
-    }
-    ~RootSwitch() {
-        if (had_)
-            setenv("Corvane_Path_TRV", old_.c_str(), 1);
-        else
-            unsetenv("Corvane_Path_TRV");
-    }
-
-private:
-    bool had_ = false;
-    std::string old_;
-};
-
-// A copy of the sample install root whose settings switch engraving off,
-// made once per test program in a temporary folder.
-inline const std::string& RootWithoutEngraving() {
-    static const std::string root = [] {
-        namespace fs = std::filesystem;
-        const fs::path dir = fs::temp_directory_path() /
-                             ("kelvara-blocks-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::copy(KELVARA_SAMPLE_ROOT, dir, fs::copy_options::recursive);
-        std::ofstream(dir / "HOOPS_Ctrl" / "setting.ini", std::ios::trunc)
-            << "[Setting]\r\nPartNumber=0\r\n";
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(fs::temp_directory_path() /
-                               ("kelvara-blocks-" + std::to_string(::getpid())),
-                           ec);
-        });
-        return dir.string();
-    }();
-    return root;
 }
 
 // ------------------------------------------------------------ measures

@@ -307,16 +307,32 @@ TEST(OstraveBlockRules, TappedLockingBlockHolesByWidth) {
     }
 }
 
-TEST(OstraveBlockRules, MirroredBlockWritesPinDistanceBack) {
+TEST(OstraveBlockRules, DerivedValuesComeBackInTheRecord) {
+    // The mirrored angular block sets F by angle and pin diameter, the plate
+    // its thickness T, the tapped locking block M to an ordered size MC.
     struct Case {
-        double A, D, F;
+        int classType;
+        std::vector<std::pair<const char*, double>> changes;
+        double ModelParam::*field;
+        double expected;
     };
-    const Case cases[] = {{10, 6, 25}, {15, 8, 25}, {15, 10, 35}, {20, 8, 20}, {20, 12, 30}};
-    RootSwitch root(RootWithoutEngraving());
-    const catalog::Row base = FirstRowOf(14);
+    const Case cases[] = {
+        {14, {{"A", 10}, {"D", 6}, {"F", 99}}, &ModelParam::F, 25},
+        {14, {{"A", 15}, {"D", 8}, {"F", 99}}, &ModelParam::F, 25},
+        {14, {{"A", 15}, {"D", 10}, {"F", 99}}, &ModelParam::F, 35},
+        {14, {{"A", 20}, {"D", 8}, {"F", 99}}, &ModelParam::F, 20},
+        {14, {{"A", 20}, {"D", 12}, {"F", 99}}, &ModelParam::F, 30},
+        {6, {{"T", 3}}, &ModelParam::T, 8},
+        {8, {{"M", 8}, {"MC", 10}}, &ModelParam::M, 10},
+        {8, {{"M", 8}, {"MC", 0}}, &ModelParam::M, 8},
+    };
     for (const Case& c : cases) {
-        Request q = Request::From(base);
-        q.Set("A", c.A).Set("D", c.D).Set("F", 99);
-        EXPECT_EQ(BuildRecord(q).F, c.F) << "A=" << c.A << " D=" << c.D;
+        Request q = Request::From(FirstRowOf(c.classType));
+        std::string what = Series().at(c.classType);
+        for (const auto& [k, v] : c.changes) {
+            q.Set(k, v);
+            what += std::string(" ") + k + "=" + std::to_string(v);
+        }
+        EXPECT_EQ(BuildRecord(q).*c.field, c.expected) << what;
     }
 }
