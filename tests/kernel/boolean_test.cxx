@@ -149,6 +149,13 @@ TEST_F(KernelTest, FaceColoursFollowBooleans) {
     FACE* merged = pick_face(block, SPAposition(10, 5, 20), SPAvector(0, 0, -1));
     ASSERT_TRUE(api_rh_get_entity_rgb(merged, c));
     EXPECT_EQ(c, black);
+
+    // A tool's painted face that stays a face of its own keeps its colour in the blank.
+    BODY* lug = make_block(20, 2, 2, 25, 8, 8);
+    ASSERT_TRUE(api_rh_set_entity_rgb(pick_face(lug, SPAposition(30, 5, 5), SPAvector(-1, 0, 0)), red).ok());
+    ASSERT_TRUE(api_unite(lug, block).ok());
+    ASSERT_TRUE(api_rh_get_entity_rgb(pick_face(block, SPAposition(30, 5, 5), SPAvector(-1, 0, 0)), c));
+    EXPECT_EQ(c, red);
 }
 
 TEST_F(KernelTest, BooleanRefusesBadArguments) {
