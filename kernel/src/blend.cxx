@@ -4,11 +4,14 @@
 #include <sstream>
 #include <type_traits>
 
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <BRepTools_History.hxx>
 #include <ChFiDS_ErrorStatus.hxx>
+#include <BRep_Tool.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -35,6 +38,21 @@ std::vector<std::pair<BODY*, std::vector<EDGE*>>> edges_by_body(const ENTITY_LIS
     return groups;
 }
 
+bool solids_closed(const TopoDS_Shape& s) {
+    for (TopExp_Explorer ex(s, TopAbs_SOLID); ex.More(); ex.Next()) {
+        TopTools_IndexedDataMapOfShapeListOfShape edge_faces;
+        TopExp::MapShapesAndAncestors(ex.Current(), TopAbs_EDGE, TopAbs_FACE, edge_faces);
+        for (int i = 1; i <= edge_faces.Extent(); ++i) {
+            const TopoDS_Edge& e = TopoDS::Edge(edge_faces.FindKey(i));
+            const TopTools_ListOfShape& fl = edge_faces(i);
+            if (fl.Extent() >= 2 || BRep_Tool::Degenerated(e)) continue;
+            if (fl.Extent() == 1 && BRep_Tool::IsClosed(e, TopoDS::Face(fl.First()))) continue;
+            return false;
+        }
+    }
+    return true;
+}
+
 template <class Algo>
 void apply_blend(BODY* body, Algo& mk, const char* what) {
     mk.Build();
@@ -46,6 +64,11 @@ void apply_blend(BODY* body, Algo& mk, const char* what) {
         }
         op_fail(KERR_BLEND, os.str());
     }
+    // The blend algorithms can report success on a broken shape; such a
+    // result is refused rather than handed on.
+    // The blend algorithms can report success on a broken shape; a result
+    // whose solids are no longer closed is refused rather than handed on.
+    if (!solids_closed(mk.Shape())) op_fail(KERR_BLEND, std::string(what) + " left the solid open");
     TopTools_ListOfShape args;
     args.Append(body->shape);
     Handle(BRepTools_History) hist = new BRepTools_History(args, mk);
