@@ -72,6 +72,7 @@ public:
         return ReadFileAt(path, 0, maxBytes);
     }
     std::wstring TempFolder() override { return L"C:\\Temp\\"; }
+    std::optional<std::vector<std::wstring>> RunningProgramNames() override { return std::vector<std::wstring>(); }
     std::optional<std::wstring> Environment(const std::wstring&) override { return std::nullopt; }
     void PumpMessagesFor(unsigned) override {}
 

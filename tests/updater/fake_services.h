@@ -24,6 +24,8 @@ public:
     std::set<std::wstring> missingPrograms;    // cannot be started
     std::set<std::wstring> lockedFiles;        // cannot be deleted
     std::map<std::wstring, std::string> files;
+    // File names of the running processes; nothing when the list cannot be taken.
+    std::optional<std::vector<std::wstring>> processes = std::vector<std::wstring>();
 
     // What a started program writes to its result file (the path after
     // /f2): each text replaces the file after that many half-second waits.
@@ -65,6 +67,7 @@ public:
     bool RemoveFile(const std::wstring& path) override;
     std::optional<std::string> ReadFileStart(const std::wstring& path, std::size_t maxBytes) override;
     std::wstring TempFolder() override { return temp; }
+    std::optional<std::vector<std::wstring>> RunningProgramNames() override { return processes; }
     std::optional<std::wstring> Environment(const std::wstring& name) override;
     void PumpMessagesFor(unsigned milliseconds) override;
 

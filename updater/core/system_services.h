@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dravik {
 
@@ -48,6 +49,10 @@ public:
     virtual std::optional<std::string> ReadFileStart(const std::wstring& path, std::size_t maxBytes) = 0;
     // The user's temporary folder, ending in a backslash.
     virtual std::wstring TempFolder() = 0;
+
+    // File names (without folder) of the running processes; nothing when the
+    // process list cannot be taken.
+    virtual std::optional<std::vector<std::wstring>> RunningProgramNames() = 0;
 
     // An environment variable; nothing when it is not set.
     virtual std::optional<std::wstring> Environment(const std::wstring& name) = 0;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <cwchar>
 #include <vector>
@@ -122,6 +123,19 @@ std::wstring Win32Services::TempFolder() {
     const DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
     if (length == 0 || length > MAX_PATH) return L"";
     return std::wstring(buffer, length);
+}
+
+std::optional<std::vector<std::wstring>> Win32Services::RunningProgramNames() {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::vector<std::wstring> names;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        names.emplace_back(entry.szExeFile, wcsnlen(entry.szExeFile, MAX_PATH));
+    }
+    CloseHandle(snapshot);
+    return names;
 }
 
 std::optional<std::wstring> Win32Services::Environment(const std::wstring& name) {

@@ -18,6 +18,7 @@ public:
     bool RemoveFile(const std::wstring& path) override;
     std::optional<std::string> ReadFileStart(const std::wstring& path, std::size_t maxBytes) override;
     std::wstring TempFolder() override;
+    std::optional<std::vector<std::wstring>> RunningProgramNames() override;
     std::optional<std::wstring> Environment(const std::wstring& name) override;
     void PumpMessagesFor(unsigned milliseconds) override;
 };
