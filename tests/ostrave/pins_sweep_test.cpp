@@ -551,6 +551,82 @@ TEST(PinsSweep, BallSeatGroovesCrossOnTheSlantedEnd) {
     }
 }
 
+// Features found where the dimensions put them: a ray from outside meets the
+// part at the distance worked out by hand. Unmarked.
+TEST(PinsSweep, FeaturesWhereWorkedOut) {
+    struct Case {
+        int classType;
+        const wchar_t* type;
+        Pairs dims;
+        SPAposition from;
+        SPAvector along;
+        double at;
+        const char* what;
+    };
+    const double t10 = std::tan(10 * kPi / 180), t15 = std::tan(15 * kPi / 180);
+    const double crown = std::sin(20 * kPi / 180) * 7.5;  // cone height of the crown
+    const Pairs taperPin = Dims({L"D=10", L"H=15", L"T=5", L"L=60"});
+    const Pairs flatEndPin =
+        Dims({L"D=10", L"L=50", L"S=3", L"N=10", L"H=2", L"F=20", L"M=4", L"L1=8", L"C=0.5"});
+    const Case cases[] = {
+        // Headed pin (H = 15, T = 5): conical top of 15 degrees, or flat.
+        {1, L"DOMAR", With(kHeaded), {5, 0, 10}, {0, 0, -1}, 5 + 5 * t15, "cone at r = 5"},
+        {1, L"DOMAR", With(kHeaded, {L"A=0"}), {5, 0, 10}, {0, 0, -1}, 5, "flat top"},
+        {1, L"DOMAR", With(kHeaded), {0, 0, -90}, {0, 0, 1}, 12, "ball end flat at -78"},
+        {1, L"DOMAR-A", With(kHeaded), {0, 0, -90}, {0, 0, 1}, 10, "whole ball to -80"},
+        {1, L"DOMARPS", With(kHeaded), {10, 0, -4}, {-1, 0, 0}, 5, "collar 10 across"},
+        {1, L"DOMARPS", With(kHeaded), {10, 0, -20}, {-1, 0, 0}, 5.5, "shank 9 across"},
+        // Plain head with a 10 degree flat on +y, and a 20 degree crown.
+        {2, L"DELVO", With(kHeaded, {L"ATC_A=-1", L"KAC_A=10"}), {0, 7, 10}, {0, 0, -1},
+         5 + 7 * t10, "head flat"},
+        {2, L"DELVO", With(kHeaded, {L"ATC_A=-1", L"KAC_A=10"}), {0, -7, 10}, {0, 0, -1}, 5,
+         "head top beside the flat"},
+        {2, L"DELVO", With(kHeaded, {L"DAC=20"}), {5, 0, 10}, {0, 0, -1}, 5 + crown * 5 / 7.5,
+         "crown at r = 5"},
+        {2, L"TIWU-MWF-908186-DKQ", With(kHeaded), {10, 0, -1}, {-1, 0, 0}, 6, "undercut 1 deep"},
+        {2, L"B-DKQ", With(kHeaded), {10, 0, -1}, {-1, 0, 0}, 5, "no undercut"},
+        // Headless pin: flats at x = ±4 from z = -35 to -50, on order also at y = ±4;
+        // tapped hole M6 in the top, 10 thread and a drill point at 13.26.
+        {3, L"DOPU", With(kHeadless), {10, 0, -40}, {-1, 0, 0}, 6, "flat facing +x"},
+        {3, L"DOPU", With(kHeadless), {0, 10, -40}, {0, -1, 0}, 5, "no flat facing +y"},
+        {3, L"DOPU", With(kHeadless, {L"WSC=1"}), {0, 10, -40}, {0, -1, 0}, 6, "flat facing +y"},
+        {3, L"DOPU", With(kHeadless), {10, 0, -30}, {-1, 0, 0}, 5, "above the flats"},
+        {3, L"DOPH", With(kHeadless), {0, 0, 10}, {0, 0, -1},
+         10 + 10 + 1.5 + 0.0375 * 6 + std::tan(31 * kPi / 180) * 0.425 * 6, "drill point"},
+        {3, L"DOPH", With(kHeadless), {0, 0, -5}, {0, 1, 0}, 3, "thread 6 across"},
+        // Hexagon socket 5 deep in the flat end at -63.
+        {3, L"DOPHX", With(kHeadless), {0, 0, -70}, {0, 0, 1}, 12, "socket floor"},
+        {3, L"DOPHX", With(kHeadless), {0, 0, -62}, {1, 0, 0}, 2.5, "socket flat"},
+        // Bar with sockets 5 across flats, 5 deep, at both ends.
+        {5, L"DIVOL", Dims({L"M=10", L"L=40", L"B=5"}), {0, 0, -5}, {0, 0, 1}, 10, "socket floor"},
+        {5, L"DIVOL", Dims({L"M=10", L"L=40", L"B=5"}), {0, 0, 45}, {0, 0, -1}, 10, "socket floor"},
+        // Taper-tip pin: undercut 0.5 deep below the head; the tip narrows
+        // 0.0523599 in radius per unit from z = -45.
+        {18, L"BEKRA", taperPin, {10, 0, -1}, {-1, 0, 0}, 5.5, "undercut"},
+        {18, L"BEKRA", taperPin, {10, 0, -30}, {-1, 0, 0}, 5, "shank"},
+        {18, L"BEKRA", taperPin, {10, 0, -54}, {-1, 0, 0}, 5 + 0.05235987755982988 * 9, "tip"},
+        // Flat-end pin: deep flat (x = 3) from -10 to -30, shallow (x = 4.5)
+        // above; the M4 tapped hole in the flat end at -53: thread 8 deep,
+        // tap drill 3.4 across beyond it.
+        {19, L"BITRO", flatEndPin, {10, 0, -20}, {-1, 0, 0}, 7, "deep flat"},
+        {19, L"BITRO", flatEndPin, {10, 0, -5}, {-1, 0, 0}, 5.5, "shallow flat"},
+        {19, L"BITRO", flatEndPin, {10, 0, -40}, {-1, 0, 0}, 5, "below the flats"},
+        {19, L"BITRO", flatEndPin, {0, 0, -50}, {1, 0, 0}, 2, "thread"},
+        {19, L"BITRO", flatEndPin, {0, 0, -44}, {1, 0, 0}, 1.7, "tap drill"},
+        // Bent bar: M6 tapped hole in the top, 12 thread and 15 to the drill
+        // point; the leaning part's -y face at z = -45 lies tan 10° · 15 over.
+        {10, L"DORFE", With(kBent), {0, 0, 10}, {0, 0, -1}, 25, "drill point"},
+        {10, L"DORFE", With(kBent), {0, -20, -45}, {0, 1, 0}, 15 + 15 * t10, "leaning face"},
+        {10, L"DORFE", With(kBent, {L"K=0"}), {0, -20, -45}, {0, 1, 0}, 15, "straight face"},
+    };
+    EngravingOff off;
+    for (const Case& c : cases) {
+        const Built b = BuildPart(c.classType, c.type, L"F1", c.dims);
+        ExpectValidSolids(b, 1, c.what);
+        EXPECT_NEAR(FirstFaceAt(b, c.from, c.along), c.at, 1e-4) << c.what;
+    }
+}
+
 // Dimensions a build sets or derives come back in the record.
 TEST(PinsSweep, DerivedDimensionsComeBackInTheRecord) {
     struct Case {
