@@ -9,9 +9,13 @@ what=${1:-all}
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-ocaf-dev libocct-data-exchange-dev libocct-visualization-dev
-  fonts-dejavu-core libfreetype-dev)
+  fonts-dejavu-core libfreetype-dev libtbb-dev)
 if [ "$what" = all ]; then
-  packages+=(g++-mingw-w64-i686 mingw-w64-i686-dev wine wine32:i386 xvfb xauth)
+  # wine32 runs the shipped 32-bit programs where the machine can run 32-bit
+  # code; wine64 and the 64-bit cross compiler run 64-bit copies of the same
+  # sources where it cannot.
+  packages+=(g++-mingw-w64-i686 mingw-w64-i686-dev g++-mingw-w64-x86-64-win32
+    wine wine32:i386 wine64 xvfb xauth)
 fi
 
 missing=()
