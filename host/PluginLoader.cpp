@@ -42,7 +42,9 @@ std::vector<fs::path> SearchFolders() {
         while (at <= s.size()) {
             const size_t end = s.find(':', at);
             const std::string part = s.substr(at, end == std::string::npos ? std::string::npos : end - at);
-            if (!part.empty()) out.emplace_back(part);
+            // Only absolute folders: an empty or relative entry would make the
+            // library loaded depend on the current folder.
+            if (!part.empty() && part[0] == '/') out.emplace_back(part);
             if (end == std::string::npos) break;
             at = end + 1;
         }

@@ -26,7 +26,8 @@ std::string EntrySymbolName(int number);
 
 // Library file for the word the user typed: a path when it holds '/' or ends
 // in ".so"; otherwise a plain name ([A-Za-z0-9_-]) looked up as <name>.so in
-// the folders of KELVARA_PLUGIN_PATH (':'-separated), then in the library
+// the absolute folders of KELVARA_PLUGIN_PATH (':'-separated; relative
+// entries are skipped), then in the library
 // folder next to the program's (../lib), then beside the program.
 // False with a one-line reason when there is none.
 bool FindPlugin(const std::string& word, std::string& path, std::string& why);

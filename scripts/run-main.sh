@@ -4,7 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${KELVARA_BUILD_DIR:-$here/build-main}
-out=${KELVARA_OUT_DIR:-$here}
+out=${KELVARA_OUT_DIR:-$build}
 
 "$here/scripts/install-deps.sh" main
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release \

@@ -232,7 +232,7 @@ TEST(KelvaraCommand, InstallRootHandedToThePlugin) {
 }
 
 TEST(KelvaraCommand, PluginFoundByNameOnItsSearchPath) {
-    const std::string path = "KELVARA_PLUGIN_PATH=/nonexistent:" + fs::path(TESTBOX_LIBRARY).parent_path().string();
+    const std::string path = "KELVARA_PLUGIN_PATH=/nonexistent::relative/plugins:" + fs::path(TESTBOX_LIBRARY).parent_path().string();
     Result r = Kelvara({"classes", "testbox"}, {path});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Lines(r.out), 5);
@@ -240,4 +240,9 @@ TEST(KelvaraCommand, PluginFoundByNameOnItsSearchPath) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(Has(r.err, "key 'l' is ignored because L is set; testbox reads l from 'll'")) << r.err;
     EXPECT_EQ(Kelvara({"classes", "testbox"}).code, 2);  // not found without the path
+
+    // A relative folder on the path would depend on where kelvara runs: skipped.
+    const fs::path dir = Scratch("relative");
+    fs::create_directory_symlink(fs::path(TESTBOX_LIBRARY).parent_path(), dir / "plugins");
+    EXPECT_EQ(Kelvara({"classes", "testbox"}, {"KELVARA_PLUGIN_PATH=plugins"}, dir).code, 2);
 }
