@@ -1,8 +1,10 @@
 #!/bin/bash
-# Prepares the updater's end-to-end test under Wine: installs Wine and the
-# MinGW compiler when they are missing, picks the program width this
-# machine's Wine can run (32-bit where it can, else 64-bit), builds the test's
-# Windows programs for that width and creates a fresh Wine prefix.
+# Prepares the updater's end-to-end test under Wine: installs Wine, the
+# virtual display and the MinGW compiler when they are missing, picks the
+# program width this machine's Wine can run (32-bit where it can, else
+# 64-bit), builds the test's Windows programs for that width (the updater,
+# the process stopper, the stand-ins and the driver) and creates a fresh Wine
+# prefix whose web browser is a stand-in that writes down how it was started.
 # Usage: prepare.sh <source root> <run folder>
 # Writes <run folder>/wine.env for the test and the clean-up.
 set -eu
@@ -20,7 +22,7 @@ install_packages() {
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 missing=()
-for package in wine wine32:i386 wine64; do installed "$package" || missing+=("$package"); done
+for package in wine wine32:i386 wine64 xvfb xauth; do installed "$package" || missing+=("$package"); done
 install_packages "${missing[@]}"
 
 # The 32-bit loader does not start where the kernel runs no 32-bit programs.
@@ -40,7 +42,8 @@ echo "Wine runs ${width}-bit programs here; building the test programs ${width}-
 
 bin=$run/bin$width
 cmake -S "$src/tests/updater/wine" -B "$run/build$width" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release -DDRAVIK_WIN_SOURCE="$src/updater/win" -DDRAVIK_OUTPUT_DIR="$bin" >"$run/configure.log"
+  -DCMAKE_BUILD_TYPE=Release -DDRAVIK_WIN_SOURCE="$src/updater/win" -DPELMET_WIN_SOURCE="$src/stopper/win" \
+  -DDRAVIK_OUTPUT_DIR="$bin" >"$run/configure.log"
 cmake --build "$run/build$width" -j2 >"$run/build.log" || { cat "$run/build.log"; exit 1; }
 
 prefix=$run/prefix
@@ -50,8 +53,18 @@ if [ -d "$prefix" ]; then
   rm -rf "$prefix"
 fi
 "$loader" wineboot -i >"$run/wineboot.log" 2>&1 || { cat "$run/wineboot.log"; exit 1; }
-# No display: windows exist but are drawn nowhere.
-"$loader" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+# The test draws on a virtual display without a window manager: Wine then
+# manages its windows itself, which spares a wait whenever a window closes.
+"$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+# "iexplore.exe" is the stand-in, run as the program it is.
+"$loader" reg add 'HKCU\Software\Wine\DllOverrides' /v iexplore.exe /d native /f >/dev/null
+for browser in "$prefix/drive_c/windows/system32/iexplore.exe" "$prefix/drive_c/windows/syswow64/iexplore.exe" \
+  "$prefix/drive_c/Program Files/Internet Explorer/iexplore.exe" \
+  "$prefix/drive_c/Program Files (x86)/Internet Explorer/iexplore.exe"; do
+  if [ -f "$browser" ]; then cp "$bin/fake_patch.exe" "$browser"; fi
+done
+# Console commands started without a display leave later windows invisible:
+# the test starts its own server on the display.
 "$server" -w
 
 cat >"$run/wine.env" <<ENV
