@@ -314,14 +314,16 @@ TEST_F(WineUpdater, SilentPatchThatNeverEndsKeepsTheDialogAliveUntilTheTimeBudge
     s.Behave("Update_M/TRV_Patch_V360", "hang");
     s.Answer("ok");
 
-    const Outcome o = s.Run({"press 1", "sleep 3000", "probe", "show"});
+    const Outcome o = s.Run({"press 1", "sleep 3000", "close", "probe", "show"});
     SCOPED_TRACE(Transcript(o));
-    // While the patch is polled the dialog answers, its bar moves, and
-    // nothing can be pressed again.
+    // While the patch is polled the dialog answers and its bar moves;
+    // nothing can be pressed again, and closing it from its title bar does
+    // not end it under the running update.
     ASSERT_GE(o.events.size(), 2u);
     EXPECT_EQ(o.events[1].rfind("RESPONSIVE yes progress=", 0), 0u) << o.events[1];
     EXPECT_NE(o.events[1], "RESPONSIVE yes progress=0");
     ASSERT_EQ(o.screens.size(), 1u);
+    EXPECT_TRUE(o.screens[0].shown);
     EXPECT_EQ(UpdateButton(o.screens[0]), "hidden");
     EXPECT_FALSE(o.screens[0].controls.at(2).visible);
     EXPECT_EQ(CadBoxes(o.screens[0]), "1022:off 1025:off 1023:off 1026:off");

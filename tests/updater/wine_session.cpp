@@ -290,6 +290,10 @@ Outcome Scenario::Run(const std::vector<std::string>& steps, int seconds) {
         }
         if (inScreen) {
             Screen& screen = outcome.screens.back();
+            if (word == "SHOWN") {
+                screen.shown = rest == "yes";
+                continue;
+            }
             if (word == "TITLE") {
                 screen.title = rest;
                 continue;

@@ -36,6 +36,7 @@ struct Control {
 
 // The dialog at one "show" step.
 struct Screen {
+    bool shown = false;  // the dialog window is visible
     std::string title, status;
     std::map<int, Control> controls;
     std::vector<std::string> rows;  // "<display name>\t<label>"

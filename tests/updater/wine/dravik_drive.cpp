@@ -14,7 +14,7 @@
 //                         ok | cancel | choose <radio id> ok|cancel | browse <folder> | browse-cancel
 //                       each dialog is printed as it appears (MESSAGE, VERSION or BROWSE line)
 //   start <exe> <s>     start the updater (all within <s> seconds) and wait for its dialog
-//   show                print the dialog: SCREEN, TITLE, STATUS, CONTROL, ROW and PROGRESS lines
+//   show                print the dialog: SCREEN, SHOWN, TITLE, STATUS, CONTROL, ROW and PROGRESS lines
 //   ink                 "INK colour=blue|other underline=yes|no" of the status line as drawn
 //   shot <png file>     picture of the dialog as drawn on the screen
 //   tick <id>           click a check box: "TICK <id> checked|unchecked|refused Update enabled|disabled|hidden"
@@ -357,6 +357,7 @@ void Session::Answer(HWND box) {
 void Session::Show() {
     Sync();
     Out(L"SCREEN");
+    Out(std::wstring(L"SHOWN ") + (IsWindowVisible(dialog_) ? L"yes" : L"no"));
     Out(L"TITLE " + TextOf(dialog_));
     Out(L"STATUS " + TextOf(GetDlgItem(dialog_, kStatusLine)));
     for (int id : kShownControls) Out(L"CONTROL " + ControlLine(dialog_, id));
