@@ -20,46 +20,21 @@
 class PART;
 struct entity_store;
 
-class ENTITY {
-public:
-    explicit ENTITY(entity_kind k);
-    virtual ~ENTITY();
-    entity_kind kind;
-    bool alive = true;
-    bool has_colour = false;  // body or free edge colour (face colours live in the body)
-    rgb_color colour;
-    entity_store* store = nullptr;  // the store that owns this entity
-    unsigned journal_txn = 0;       // innermost open transaction holding a snapshot
-};
-
 // A face painted with its own colour, tracked through every change of the body.
 struct face_colour {
     TopoDS_Face face;
     rgb_color colour;
 };
 
-class BODY : public ENTITY {
-public:
-    BODY() : ENTITY(entity_kind::body) {}
-    TopoDS_Shape shape;                 // null for an empty body
+struct body_geometry {
+    TopoDS_Shape shape;
     std::vector<face_colour> face_colours;
-    std::vector<ENTITY*> subs;          // FACE/EDGE entities handed out for this body
-    PART* part = nullptr;
 };
-
-class FACE : public ENTITY {
-public:
-    FACE() : ENTITY(entity_kind::face) {}
-    BODY* body = nullptr;  // a free face (api_face_plane) has its own sheet body
+struct face_geometry {
     TopoDS_Face face;
 };
-
-class EDGE : public ENTITY {
-public:
-    EDGE() : ENTITY(entity_kind::edge) {}
-    BODY* body = nullptr;  // null for a free curve
+struct edge_geometry {
     TopoDS_Edge edge;
-    double pending_round = 0;  // radius set by api_set_const_rounds, 0 = none
 };
 
 class PART {

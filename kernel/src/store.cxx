@@ -13,6 +13,15 @@ std::vector<std::shared_ptr<entity_store>> g_scope_stack;
 ENTITY::ENTITY(entity_kind k) : kind(k) { ++g_live_entities; }
 ENTITY::~ENTITY() { --g_live_entities; }
 
+BODY::BODY()
+    : ENTITY(entity_kind::body), geom_(new body_geometry), shape(geom_->shape),
+      face_colours(geom_->face_colours) {}
+BODY::~BODY() = default;
+FACE::FACE() : ENTITY(entity_kind::face), geom_(new face_geometry), face(geom_->face) {}
+FACE::~FACE() = default;
+EDGE::EDGE() : ENTITY(entity_kind::edge), geom_(new edge_geometry), edge(geom_->edge) {}
+EDGE::~EDGE() = default;
+
 entity_store::entity_store() = default;
 entity_store::~entity_store() {
     journal_forget_store(this);

@@ -40,6 +40,79 @@ struct rgb_color {
     }
 };
 
+// The entity classes. Their data is the layer's bookkeeping: builders pass the
+// pointers around and never touch the members. Geometry sits behind the layer
+// (the OpenCASCADE types are only named here, never included).
+class TopoDS_Shape;
+class TopoDS_Face;
+class TopoDS_Edge;
+struct face_colour;
+struct entity_store;
+struct body_geometry;
+struct face_geometry;
+struct edge_geometry;
+class PART;
+
+class ENTITY {
+public:
+    virtual ~ENTITY();
+    ENTITY(const ENTITY&) = delete;
+    ENTITY& operator=(const ENTITY&) = delete;
+
+    entity_kind kind;
+    bool alive = true;
+    bool has_colour = false;        // body or free edge colour (face colours live in the body)
+    rgb_color colour;
+    entity_store* store = nullptr;  // the store that owns this entity
+    unsigned journal_txn = 0;       // innermost open transaction holding a snapshot
+
+protected:
+    explicit ENTITY(entity_kind k);
+};
+
+class BODY : public ENTITY {
+public:
+    BODY();
+    ~BODY() override;
+
+private:
+    std::unique_ptr<body_geometry> geom_;
+
+public:
+    TopoDS_Shape& shape;                    // null for an empty body
+    std::vector<face_colour>& face_colours;
+    std::vector<ENTITY*> subs;              // FACE/EDGE entities handed out for this body
+    PART* part = nullptr;
+};
+
+class FACE : public ENTITY {
+public:
+    FACE();
+    ~FACE() override;
+
+private:
+    std::unique_ptr<face_geometry> geom_;
+
+public:
+    BODY* body = nullptr;  // a free face (api_face_plane) has its own sheet body
+    TopoDS_Face& face;
+};
+
+class EDGE : public ENTITY {
+public:
+    EDGE();
+    ~EDGE() override;
+
+private:
+    std::unique_ptr<edge_geometry> geom_;
+
+public:
+    BODY* body = nullptr;      // null for a free curve
+    TopoDS_Edge& edge;
+    double pending_round = 0;  // radius set by api_set_const_rounds, 0 = none
+};
+
+
 // Ordered list of entities without duplicates. Iteration (init/next, count,
 // operator[]) skips entities that have died since they were added.
 class ENTITY_LIST {
