@@ -5,39 +5,8 @@
 set -u
 width=$1 check=$2
 
-if [ "$width" = 64 ]; then
-  loader=/usr/lib/wine/wine64
-  server=/usr/lib/wine/wineserver64
-  export WINEARCH=win64 WINELOADER=$loader
-else
-  loader=/usr/lib/wine/wine
-  [ -x "$loader" ] || loader=$(command -v wine || true)
-  server=$(command -v wineserver || true)
-  export WINEARCH=win32
-fi
-if [ -z "$loader" ] || [ ! -x "$loader" ] || [ -z "$server" ]; then
-  echo "Wine ($width-bit) is not installed: skipped"
-  exit 77
-fi
-if ! "$loader" --version >/dev/null 2>&1; then
-  echo "Wine ($width-bit) cannot run on this machine: skipped"
-  exit 77
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/cad-wine.XXXXXX")
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() {
-  "$server" -k >/dev/null 2>&1
-  "$server" -w >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-if ! "$loader" wineboot -i >"$work/wineboot.txt" 2>&1; then
-  cat "$work/wineboot.txt"
-  echo "could not create the Wine prefix"
-  exit 1
-fi
+wine_tag=cad-wine
+. "$(dirname "${BASH_SOURCE[0]}")/../../wine_common.sh"
 
 mkdir -p "$WINEPREFIX/drive_c/kit"
 cp "$check" "$WINEPREFIX/drive_c/kit/cad_wine_check.exe"
