@@ -2,9 +2,9 @@
 // an undercut or round under the head, a collar and an angled head flat.
 #include "AP_ModelDELVO.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "AP_BallEndPin.h"
 #include "AP_ModelPinEngrave.h"
 #include "AP_PinShapes.h"
 
@@ -27,18 +27,8 @@ void CAP_ModelDELVO::Build(asm_model*& out) {
         outline.Add(0, -shank, f);
 
         // Head: conical top of the head angle, or a plain cylinder.
-        if (p.ATC_A >= 0) {
-            const double k = std::tan(p.ATC_A * kDegree) * p.H / 2;
-            api_kvz_solid_cylinder(pin, origin, SPAposition(0, 0, p.T - k), p.H / 2);
-            if (k > 0) {
-                BODY* top = nullptr;
-                api_kvz_solid_cone(top, SPAposition(0, 0, p.T - k), SPAposition(0, 0, p.T), p.H / 2,
-                                   0);
-                Unite(top, pin);
-            }
-        } else {
-            api_kvz_solid_cylinder(pin, origin, SPAposition(0, 0, p.T), p.H / 2);
-        }
+        const double k = p.ATC_A >= 0 ? std::tan(p.ATC_A * kDegree) * p.H / 2 : 0;
+        BuildConicalHead(*this, pin, p.T, p.H, k);
 
         // Conical crown: the ring outside a cone on the top of the head is cut
         // away. The ring stands 1 above the head, so that the cone's apex lies
@@ -57,14 +47,8 @@ void CAP_ModelDELVO::Build(asm_model*& out) {
         }
 
         // Shank with its ball end, flattened S below the centre.
-        BODY* rod = nullptr;
-        api_kvz_solid_cylinder(rod, origin, SPAposition(0, 0, -shank), f / 2);
-        Unite(Sphere(SPAposition(0, 0, -shank), f / 2), rod);
-        Unite(rod, pin);
-        if (f / 2 > p.S)
-            Subtract(Block(SPAposition(-f / 2, -f / 2, -shank - p.S),
-                           SPAposition(f / 2, f / 2, -shank - p.S - f / 2)),
-                     pin);
+        AddBallEndShank(*this, pin, shank, f);
+        FlattenBallEnd(pin, shank, f, p.S);
 
         if (TypeHas(L"ZS") && p.N > 2) {
             BODY* collar = nullptr;
@@ -75,9 +59,7 @@ void CAP_ModelDELVO::Build(asm_model*& out) {
 
         // Under the head: a round 0.5, or for the undercut type a groove 1 deep
         // and 2 long.
-        EDGE* neck = nullptr;
-        const double r = p.N > 2 ? p.D / 2 : f / 2;
-        api_kvz_pick_edge(pin, SPAposition(0, r, -1), SPAvector(0, 0, 1), neck);
+        EDGE* neck = PickNeckEdge(*this, pin, f);
         if (!undercutType) {
             api_kvz_round_edge(neck, 0.5);
         } else {
@@ -105,20 +87,7 @@ void CAP_ModelDELVO::Build(asm_model*& out) {
         p.OutPos[0] = p.OutPos[1] = p.OutPos[2] = 0;
         p.f = p.D;
 
-        double zc = -shank / 2, w = 0.8 * (shank - 2), g = p.D / 2;
-        if (p.Type == CString(L"DKSQ")) {
-            if (2 * p.N < shank) {
-                p.N = std::max(p.N, 2.0);
-                zc = -p.N - (shank - p.N) / 2;
-                w = 0.8 * (shank - p.N);
-                g = (p.D - 1) / 2;
-            } else {
-                zc = -2 - (p.N - 1) / 2;
-                w = 0.8 * (p.N - 1);
-                g = p.D / 2;
-            }
-        }
-        EngraveAlongAxis(*this, pin, outline.DiameterAt(zc, p.D), w, g, zc);
+        MarkShank(*this, pin, outline, shank, p.Type == CString(L"DKSQ"));
 
         bodies.add(AsEntity(pin));
     API_END

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AP_BallEndPin.h"
 #include "AP_ModelPinEngrave.h"
 #include "AP_PinShapes.h"
 
@@ -26,24 +27,13 @@ void CAP_ModelDOMAR::Build(asm_model*& out) {
         outline.Add(0, -shank, f);
 
         // Head.
-        api_kvz_solid_cylinder(pin, origin, SPAposition(0, 0, p.T - k), p.H / 2);
-        if (k > 0) {
-            BODY* top = nullptr;
-            api_kvz_solid_cone(top, SPAposition(0, 0, p.T - k), SPAposition(0, 0, p.T), p.H / 2, 0);
-            Unite(top, pin);
-        }
+        BuildConicalHead(*this, pin, p.T, p.H, k);
 
         // Shank with its ball end.
-        BODY* rod = nullptr;
-        api_kvz_solid_cylinder(rod, origin, SPAposition(0, 0, -shank), f / 2);
-        Unite(Sphere(SPAposition(0, 0, -shank), f / 2), rod);
-        Unite(rod, pin);
+        AddBallEndShank(*this, pin, shank, f);
 
         // The ball end is flattened S below its centre unless the type keeps it whole.
-        if (!TypeHas(L"-A") && f / 2 > p.S)
-            Subtract(Block(SPAposition(-f / 2, -f / 2, -shank - p.S),
-                           SPAposition(f / 2, f / 2, -shank - p.S - f / 2)),
-                     pin);
+        if (!TypeHas(L"-A")) FlattenBallEnd(pin, shank, f, p.S);
 
         // Collar of the full diameter under the head, its lower rim chamfered.
         if (TypeHas(L"PS") && p.N > 2) {
@@ -60,10 +50,7 @@ void CAP_ModelDOMAR::Build(asm_model*& out) {
         }
 
         // Round 0.5 where the shank (or collar) meets the underside of the head.
-        EDGE* neck = nullptr;
-        const double r = p.N > 2 ? p.D / 2 : f / 2;
-        api_kvz_pick_edge(pin, SPAposition(0, r, -1), SPAvector(0, 0, 1), neck);
-        api_kvz_round_edge(neck, 0.5);
+        api_kvz_round_edge(PickNeckEdge(*this, pin, f), 0.5);
 
         // Angled flat on the head.
         if (p.KAC > 0) {
@@ -78,21 +65,8 @@ void CAP_ModelDOMAR::Build(asm_model*& out) {
 
         // Part number down the shank; the short collar types mark below the
         // collar when there is room for it, else on the collar.
-        double zc = -shank / 2, w = 0.8 * (shank - 2), g = p.D / 2;
         const CString& type = p.Type;
-        if (type.GetLength() == 3 && type.Right(2) == CString(L"PS")) {
-            if (2 * p.N < shank) {
-                p.N = std::max(p.N, 2.0);
-                zc = -p.N - (shank - p.N) / 2;
-                w = 0.8 * (shank - p.N);
-                g = (p.D - 1) / 2;
-            } else {
-                zc = -2 - (p.N - 1) / 2;
-                w = 0.8 * (p.N - 1);
-                g = p.D / 2;
-            }
-        }
-        EngraveAlongAxis(*this, pin, outline.DiameterAt(zc, p.D), w, g, zc);
+        MarkShank(*this, pin, outline, shank, type.GetLength() == 3 && type.Right(2) == CString(L"PS"));
 
         bodies.add(AsEntity(pin));
     API_END
