@@ -3,13 +3,14 @@
 // and very wide blocks, two side holes a from the sides on wide ones.
 #include "AP_ModelBOLTA.h"
 
+#include "AP_AngledBlock.h"
 #include "AP_BlockSteps.h"
 
 using namespace ap_block;
 
 void CAP_ModelBOLTA::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
-    const double L = p.L, A = p.A, T = p.T, E = p.E, l = p.l;
+    const double L = p.L, A = p.A, T = p.T, E = p.E;
     double depth = 1.5 * p.M;
     if (p.MC > 0) {
         p.M = p.MC;
@@ -19,11 +20,8 @@ void CAP_ModelBOLTA::Build(asm_model*& out) {
     ENTITY_LIST bodies;
     BODY* body = nullptr;
     API_BEGIN
-        body = Box(-l, -A / 2, 0, L - l, A / 2, -T);
         std::vector<BODY*> tools;
-        BODY* slope = Box(-l, -A / 2, -E, -l - L, A / 2, -2 * T);
-        TurnAboutY(*this, AsEntity(slope), SPAposition(-l, 0, -E), -p.G);
-        tools.push_back(slope);
+        body = AngledBlockBlank(*this, tools);
         CutAll(tools, body);
 
         const SPAvector down(0, 0, -1);
@@ -32,10 +30,7 @@ void CAP_ModelBOLTA::Build(asm_model*& out) {
             for (double y : {p.a - A / 2, -(p.a - A / 2)})
                 CutTapHole(body, SPAposition(0, y, 0), down, p.M, depth, depth + 5);
 
-        const SPAposition o(0, 0, 0);
-        for (const SPAvector& v : {SPAvector(-1, 0, 0), SPAvector(1, 0, 0), SPAvector(0, -1, 0), SPAvector(0, 1, 0)})
-            ChamferByRay(*this, body, o, v, 0.5);
-        RoundByRay(*this, body, SPAposition(0, 0, -T), SPAvector(-1, 0, 0), 2);
+        BreakAngledBlockEdges(*this, body);
 
         p.OutPos[0] = p.OutPos[1] = p.OutPos[2] = 0;
         if (IsPartNumberOn() == 1)

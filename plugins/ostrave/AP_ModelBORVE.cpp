@@ -3,22 +3,20 @@
 // bottom counterbore ends in a 45-degree cone M below the top.
 #include "AP_ModelBORVE.h"
 
+#include "AP_AngledBlock.h"
 #include "AP_BlockSteps.h"
 
 using namespace ap_block;
 
 void CAP_ModelBORVE::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
-    const double L = p.L, A = p.A, T = p.T, E = p.E, l = p.l;
+    const double L = p.L, A = p.A, T = p.T, l = p.l;
 
     ENTITY_LIST bodies;
     BODY* body = nullptr;
     API_BEGIN
-        body = Box(-l, -A / 2, 0, L - l, A / 2, -T);
         std::vector<BODY*> tools;
-        BODY* slope = Box(-l, -A / 2, -E, -l - L, A / 2, -2 * T);
-        TurnAboutY(*this, AsEntity(slope), SPAposition(-l, 0, -E), -p.G);
-        tools.push_back(slope);
+        body = AngledBlockBlank(*this, tools);
         for (double y : {p.a - A / 2, -(p.a - A / 2)})
             AddVerticalHole(*this, tools, 0, y, {{-T, p.t - T, p.d1}, {p.t - T, 0, p.d2}});
         const double zCone = -p.M - (p.d3 - p.N) / 2;
@@ -28,10 +26,7 @@ void CAP_ModelBORVE::Build(asm_model*& out) {
         tools.push_back(cone);
         CutAll(tools, body);
 
-        const SPAposition o(0, 0, 0);
-        for (const SPAvector& v : {SPAvector(-1, 0, 0), SPAvector(1, 0, 0), SPAvector(0, -1, 0), SPAvector(0, 1, 0)})
-            ChamferByRay(*this, body, o, v, 0.5);
-        RoundByRay(*this, body, SPAposition(0, 0, -T), SPAvector(-1, 0, 0), 2);
+        BreakAngledBlockEdges(*this, body);
 
         p.OutPos[0] = p.OutPos[1] = p.OutPos[2] = 0;
         if (IsPartNumberOn() == 1)
