@@ -112,7 +112,7 @@ outcome api_fix_blends(const ENTITY_LIST& edges) {
 outcome api_chamfer_edges(const ENTITY_LIST& edges, double d1, double d2, FACE* d1_face) {
     return run_op("api_chamfer_edges", [&] {
         need_positive(d1, "first distance");
-        need_finite(d2, "second distance");
+        need_size(d2, "second distance");
         const bool equal = d2 <= 0;
         if (d1_face) need_kind<FACE>(d1_face, entity_kind::face, "distance face");
         for (auto& g : edges_by_body(edges)) {

@@ -207,6 +207,7 @@ outcome api_edge_helix(const SPAposition& axis_start, const SPAposition& axis_en
         gp_Dir2d d2(right_handed ? kTwoPi : -kTwoPi, pitch);
         Handle(Geom2d_Line) line = new Geom2d_Line(gp_Pnt2d(0, 0), d2);
         const double turns = h / pitch;
+        need_at_most(turns, kMaxHelixTurns, "number of helix turns");
         const double len = std::sqrt(kTwoPi * kTwoPi + pitch * pitch) * turns;
         BRepBuilderAPI_MakeEdge mk(line, cyl, 0, len);
         if (!mk.IsDone()) op_fail(KERR_GEOMETRY, "the helix could not be made");

@@ -47,16 +47,39 @@ inline bool finite3(double a, double b, double c) {
 inline void need_finite(double v, const char* what) {
     if (!std::isfinite(v)) op_fail(KERR_BAD_ARGUMENT, std::string(what) + " is not a finite number");
 }
-inline void need_positive(double v, const char* what) {
+// The modelling range: coordinates and sizes up to 1 km either way. Beyond
+// it the linear resolution (1e-6 mm) is lost in rounding and Booleans can
+// search for hours, so positions, vectors and sizes beyond it are refused.
+constexpr double kModelRange = 1e6;
+inline void need_in_range(double v, const char* what) {
+    if (std::fabs(v) > kModelRange)
+        op_fail(KERR_BAD_ARGUMENT, std::string(what) + " lies beyond the modelling range (1e6 mm)");
+}
+// A finite length within the modelling range (any sign).
+inline void need_size(double v, const char* what) {
     need_finite(v, what);
+    need_in_range(v, what);
+}
+inline void need_positive(double v, const char* what) {
+    need_size(v, what);
     if (v <= SPAresabs) op_fail(KERR_BAD_ARGUMENT, std::string(what) + " must be greater than zero");
+}
+// Counts beyond these are refused: nothing a builder makes comes near them,
+// and larger ones would run out of memory or time (a prism of 2^31 sides).
+constexpr int kMaxPolygonSides = 1000;
+constexpr int kMaxPatternElements = 1000;
+constexpr double kMaxHelixTurns = 1000;
+inline void need_at_most(double n, double most, const char* what) {
+    if (!(n <= most)) op_fail(KERR_BAD_ARGUMENT, std::string(what) + " above " + std::to_string(static_cast<long>(most)));
 }
 inline gp_Pnt to_pnt(const SPAposition& p, const char* what = "point") {
     if (!finite3(p.x(), p.y(), p.z())) op_fail(KERR_BAD_ARGUMENT, std::string(what) + " is not finite");
+    for (int i = 0; i < 3; ++i) need_in_range(p.coordinate(i), what);
     return gp_Pnt(p.x(), p.y(), p.z());
 }
 inline gp_Vec to_vec(const SPAvector& v, const char* what = "vector") {
     if (!finite3(v.x(), v.y(), v.z())) op_fail(KERR_BAD_ARGUMENT, std::string(what) + " is not finite");
+    for (int i = 0; i < 3; ++i) need_in_range(v.component(i), what);
     return gp_Vec(v.x(), v.y(), v.z());
 }
 inline gp_Dir to_dir(const SPAvector& v, const char* what = "direction") {

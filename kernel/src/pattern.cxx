@@ -30,6 +30,7 @@ outcome api_pattern_create_elliptical(pattern*& pat, const SPAposition& centre, 
         need_finite(root_angle, "root angle");
         need_finite(angle, "angle");
         if (num < 1) op_fail(KERR_BAD_ARGUMENT, "a pattern needs at least one element");
+        need_at_most(num, kMaxPatternElements, "number of pattern elements");
         if (std::fabs(angle) <= SPAresnor) op_fail(KERR_BAD_ARGUMENT, "pattern angle is zero");
         const bool full = std::fabs(angle) >= 2 * M_PI - 1e-9;
         const double step = full ? angle / num : (num > 1 ? angle / (num - 1) : 0);
@@ -50,6 +51,7 @@ outcome api_pattern_create_linear(pattern*& pat, const SPAvector& step, int num)
     return run_op("api_pattern_create_linear", [&] {
         to_vec(step, "step");
         if (num < 1) op_fail(KERR_BAD_ARGUMENT, "a pattern needs at least one element");
+        need_at_most(num, kMaxPatternElements, "number of pattern elements");
         if (num > 1 && step.len() <= SPAresabs) op_fail(KERR_BAD_ARGUMENT, "pattern step is a zero vector");
         auto p = std::make_unique<pattern>();
         for (int i = 0; i < num; ++i) p->elements.push_back({translate_transf(i * step), false});

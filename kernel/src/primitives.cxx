@@ -79,7 +79,7 @@ outcome api_solid_cylinder_cone(const SPAposition& bottom, const SPAposition& to
         gp_Pnt p0 = to_pnt(bottom, "bottom centre"), p1 = to_pnt(top, "top centre");
         need_positive(base_major, "base radius");
         need_positive(base_minor, "base minor radius");
-        need_finite(top_major, "top radius");
+        need_size(top_major, "top radius");
         if (top_major < 0) op_fail(KERR_BAD_ARGUMENT, "top radius is negative");
         gp_Vec axis(p0, p1);
         const double h = axis.Magnitude();
@@ -153,6 +153,7 @@ outcome api_make_prism(double height, double major_radius, double minor_radius, 
         need_positive(major_radius, "major radius");
         need_positive(minor_radius, "minor radius");
         if (nsides < 3) op_fail(KERR_BAD_ARGUMENT, "a prism needs at least three sides");
+        need_at_most(nsides, kMaxPolygonSides, "number of sides");
         TopoDS_Face base = BRepBuilderAPI_MakeFace(polygon_wire(nsides, major_radius, minor_radius, -height / 2));
         body = new_solid(BRepPrimAPI_MakePrism(base, gp_Vec(0, 0, height)).Shape());
     });
@@ -164,9 +165,10 @@ outcome api_make_pyramid(double height, double major_radius, double minor_radius
         need_positive(height, "height");
         need_positive(major_radius, "major radius");
         need_positive(minor_radius, "minor radius");
-        need_finite(top, "top radius");
+        need_size(top, "top radius");
         if (top < 0) op_fail(KERR_BAD_ARGUMENT, "top radius is negative");
         if (nsides < 3) op_fail(KERR_BAD_ARGUMENT, "a pyramid needs at least three sides");
+        need_at_most(nsides, kMaxPolygonSides, "number of sides");
         TopoDS_Wire base = polygon_wire(nsides, major_radius, minor_radius, -height / 2);
         if (std::fabs(top - major_radius) <= SPAresabs) {
             body = new_solid(BRepPrimAPI_MakePrism(BRepBuilderAPI_MakeFace(base).Face(), gp_Vec(0, 0, height)).Shape());

@@ -188,7 +188,7 @@ BODY* extrude(profile_parts& p, const gp_Vec& v, bool solid) {
 outcome api_sweep_with_options(ENTITY* profile, double distance, const sweep_options* opts, BODY*& new_body) {
     return run_op("api_sweep_with_options", [&] {
         check_options(opts);
-        need_finite(distance, "distance");
+        need_size(distance, "distance");
         if (std::fabs(distance) <= SPAresabs) op_fail(KERR_BAD_ARGUMENT, "sweep distance is zero");
         const bool solid = !opts || opts->solid();
         profile_parts p = profile_of(profile);

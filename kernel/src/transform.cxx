@@ -19,10 +19,10 @@ namespace {
 void check_transf(const SPAtransf& t) {
     const auto& m = t.matrix();
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) need_finite(m[i][j], "transform");
-    need_finite(t.translation().x(), "transform");
-    need_finite(t.translation().y(), "transform");
-    need_finite(t.translation().z(), "transform");
+        for (int j = 0; j < 3; ++j) need_size(m[i][j], "transform");
+    need_size(t.translation().x(), "transform");
+    need_size(t.translation().y(), "transform");
+    need_size(t.translation().z(), "transform");
     const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
                        m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
                        m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
