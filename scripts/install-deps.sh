@@ -2,7 +2,9 @@
 # Installs the Debian 12 packages the build needs, skipping what is there.
 #   install-deps.sh main   compilers, OpenCASCADE, GoogleTest, fonts (the main job)
 #   install-deps.sh all    also the MinGW cross compiler, Wine and a virtual
-#                          display for the Windows programs' tests
+#                          display for the Windows programs' tests, and clang
+#                          with its sanitizer and fuzzer libraries for the
+#                          robustness build
 set -euo pipefail
 what=${1:-all}
 
@@ -16,6 +18,8 @@ if [ "$what" = all ]; then
   # sources where it cannot.
   packages+=(g++-mingw-w64-i686 mingw-w64-i686-dev g++-mingw-w64-x86-64-win32
     wine wine32:i386 wine64 xvfb xauth)
+  # The robustness build: AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer.
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
