@@ -71,6 +71,34 @@ outcome Finish(BODY*& body, BODY* text, const outcome& result) {
     return result;
 }
 
+// The text as a prism of the given length, its characters' baseline along x
+// from x0, turned to read correctly seen from -z.
+BODY* MakeTextPrism(CAPI_Support& support, const CString& text, const TextSize& size,
+                    double length, double x0) {
+    ENTITY_LIST font;
+    LoadFont(support, font);
+    BODY* made = nullptr;
+    const outcome made_ok =
+        support.api_kvz_make_text(font, made, text, 0.1, length, size.width, size.height,
+                                  SPAposition(size.width / 2 + x0, 0, 0), SPAunit_vector(1, 0, 0),
+                                  SPAunit_vector(0, 1, 0), nullptr);
+    DropFont(font);
+    check_outcome(made_ok);
+    Rotate(made, M_PI, SPAvector(1, 0, 0));
+    return made;
+}
+
+// Keeps of the text what lies in the shell between radius inner and outer
+// around the axis a-b (the whole cylinder when inner is not positive).
+void ClipToShell(BODY* text, const SPAposition& a, const SPAposition& b, double outer,
+                 double inner, CAPI_Support& support) {
+    BODY* shell = nullptr;
+    BODY* bore = nullptr;
+    check_outcome(support.api_kvz_solid_cylinder(shell, a, b, outer));
+    if (support.api_kvz_solid_cylinder(bore, a, b, inner).ok()) check_outcome(api_subtract(bore, shell));
+    check_outcome(api_intersect(shell, text));
+}
+
 }  // namespace
 
 outcome CAPI_Support::api_kvz_engrave_plate(BODY*& body, const CString& text, double max_width,
@@ -80,14 +108,8 @@ outcome CAPI_Support::api_kvz_engrave_plate(BODY*& body, const CString& text, do
     API_BEGIN
         if (n == 0) throw kernel_exception(outcome(KERR_BAD_ARGUMENT, "empty text"));
         const TextSize size = SizeText(n, max_width, g, h);
-        ENTITY_LIST font;
-        LoadFont(*this, font);
-        check_outcome(api_kvz_make_text(font, made, text, 0.1, depth + 5, size.width, size.height,
-                                        SPAposition(size.width / 2, 0, 0), SPAunit_vector(1, 0, 0),
-                                        SPAunit_vector(0, 1, 0), nullptr));
-        DropFont(font);
-        // Reads correctly seen from -z; fills z from -5 to depth.
-        Rotate(made, M_PI, SPAvector(1, 0, 0));
+        made = MakeTextPrism(*this, text, size, depth + 5, 0);
+        // Fills z from -5 to depth.
         Move(made, 0, 0, depth / 2 - 2.5);
         Align(made, align, size.width);
     API_END
@@ -104,23 +126,13 @@ outcome CAPI_Support::api_kvz_engrave_cylinder(BODY*& body, const CString& text,
         const TextSize size = SizeText(n, max_width, g, h);
         const double outer = d / 2 + 1, inner = d / 2 - depth;
         const double length = PrismLength(outer);
-        ENTITY_LIST font;
-        LoadFont(*this, font);
-        check_outcome(api_kvz_make_text(font, made, text, 0.1, length, size.width, size.height,
-                                        SPAposition(size.width / 2 + x0, 0, 0),
-                                        SPAunit_vector(1, 0, 0), SPAunit_vector(0, 1, 0), nullptr));
-        DropFont(font);
-        Rotate(made, M_PI, SPAvector(1, 0, 0));
+        made = MakeTextPrism(*this, text, size, length, x0);
         Move(made, 0, 0, -length / 2);  // the prism now ends at z = 0, below the axis
         // The shell between radius d/2 - depth and d/2 + 1, just longer than the text.
         SPAposition low, high;
         check_outcome(api_get_entity_box(AsEntity(made), low, high));
         const SPAposition a(std::max(-5000.0, low.x() - 1), 0, 0), b(std::min(5000.0, high.x() + 1), 0, 0);
-        BODY* shell = nullptr;
-        BODY* bore = nullptr;
-        check_outcome(api_kvz_solid_cylinder(shell, a, b, outer));
-        if (api_kvz_solid_cylinder(bore, a, b, inner).ok()) check_outcome(api_subtract(bore, shell));
-        check_outcome(api_intersect(shell, made));
+        ClipToShell(made, a, b, outer, inner, *this);
         // Letters on the -y side of the cylinder along x.
         Rotate(made, -M_PI / 2, SPAvector(1, 0, 0));
         Align(made, align, size.width);
@@ -137,24 +149,14 @@ outcome CAPI_Support::api_kvz_engrave_ring(BODY*& body, const CString& text, dou
         const TextSize size = SizeText(n, max_width, g, h);
         const double outer = d / 2 + 1, inner = d / 2 - depth;
         const double length = PrismLength(outer);
-        ENTITY_LIST font;
-        LoadFont(*this, font);
-        check_outcome(api_kvz_make_text(font, made, text, 0.1, length, size.width, size.height,
-                                        SPAposition(size.width / 2, 0, 0), SPAunit_vector(1, 0, 0),
-                                        SPAunit_vector(0, 1, 0), nullptr));
-        DropFont(font);
+        made = MakeTextPrism(*this, text, size, length, 0);
         // Letters upright along +z, facing -y; the prism ends at y = 0.
-        Rotate(made, M_PI, SPAvector(1, 0, 0));
         Rotate(made, -M_PI / 2, SPAvector(1, 0, 0));
         Move(made, -size.width / 2, -length / 2, 0);
         SPAposition low, high;
         check_outcome(api_get_entity_box(AsEntity(made), low, high));
         const SPAposition a(0, 0, std::max(-300.0, low.z() - 1)), b(0, 0, std::min(300.0, high.z() + 1));
-        BODY* shell = nullptr;
-        BODY* bore = nullptr;
-        check_outcome(api_kvz_solid_cylinder(shell, a, b, outer));
-        if (api_kvz_solid_cylinder(bore, a, b, inner).ok()) check_outcome(api_subtract(bore, shell));
-        check_outcome(api_intersect(shell, made));
+        ClipToShell(made, a, b, outer, inner, *this);
     API_END
     return Finish(body, made, result);
 }

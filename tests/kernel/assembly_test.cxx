@@ -88,6 +88,7 @@ TEST(Assembly, RefusesWhatWouldFreeAModelTwiceOrLoop) {
     asm_model_ref* ref = nullptr;
     const SPAtransf id;
     ASSERT_TRUE(asmi_model_add_model_ref(a.get(), id, sub, ref).ok());
+    asm_model_ref* const first = ref;
     // A second instance in the same assembly is fine; another owner is not.
     EXPECT_TRUE(asmi_model_add_model_ref(a.get(), id, sub, ref).ok());
     EXPECT_FALSE(asmi_model_add_model_ref(b.get(), id, sub, ref).ok());
@@ -95,6 +96,10 @@ TEST(Assembly, RefusesWhatWouldFreeAModelTwiceOrLoop) {
     EXPECT_FALSE(asmi_model_add_model_ref(a.get(), id, a.get(), ref).ok());
     EXPECT_FALSE(asmi_model_add_model_ref(a.get(), id, nullptr, ref).ok());
     EXPECT_EQ(a->refs().size(), 2u);
+    // A reference handed out stays valid while more are added.
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(asmi_model_add_model_ref(a.get(), id, sub, ref).ok());
+    EXPECT_EQ(first, &a->refs().front());
+    EXPECT_EQ(first->model, sub);
 
     asm_model* m = nullptr;
     EXPECT_FALSE(asmi_model_create(nullptr, true, m).ok());

@@ -3,6 +3,7 @@
 // the top-level model (delete, or asm_model::release) frees all of it.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,8 @@ public:
     const std::wstring& name() const { return info_.model_name(); }
     // Bodies of this model's own part (none for a pure assembly).
     std::vector<BODY*> bodies() const;
-    const std::vector<asm_model_ref>& refs() const { return refs_; }
+    // References stay where they are when more are added.
+    const std::deque<asm_model_ref>& refs() const { return refs_; }
     // Frees this model, its sub-models and the entity stores they hold.
     static void release(asm_model* m) { delete m; }
 
@@ -74,7 +76,7 @@ private:
     bool assembly_ = false;
     asm_model_info info_;
     PART* part_ = nullptr;
-    std::vector<asm_model_ref> refs_;
+    std::deque<asm_model_ref> refs_;
     std::vector<std::unique_ptr<asm_model>> owned_;   // sub-models referenced here
     std::vector<std::shared_ptr<entity_store>> stores_;
     std::unique_ptr<acis_pm_entity_mgr> mgr_;
