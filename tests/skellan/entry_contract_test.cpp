@@ -1,0 +1,140 @@
+// The slide-core-unit library as a host sees it: loaded at run time, its
+// entry point bound by its decorated name.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PluginInfo.h"
+#include "StdString.h"
+#include "kernel/kernel.hxx"
+
+namespace {
+
+using EntryFn = void (*)(CStringArray&, CStringArray&, asm_model*&, SPAposition&, CStringArray&,
+                         CStringArray&, CStringArray&);
+
+// The decorated name of
+// void CreateACISMold17_JAP(CStringArray&, CStringArray&, asm_model*&, SPAposition&,
+//                           CStringArray&, CStringArray&, CStringArray&)
+const char kEntryName[] = "_Z20CreateACISMold17_JAPR12CStringArrayS0_RP9asm_modelR11SPApositionS0_S0_S0_";
+
+class SkellanLibrary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        handle_ = dlopen(SKELLAN_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle_, nullptr) << dlerror();
+        entry_ = reinterpret_cast<EntryFn>(dlsym(handle_, kEntryName));
+        info_ = static_cast<const kelvara_plugin_info*>(dlsym(handle_, KELVARA_PLUGIN_INFO_SYMBOL));
+    }
+    static void* handle_;
+    static EntryFn entry_;
+    static const kelvara_plugin_info* info_;
+};
+void* SkellanLibrary::handle_ = nullptr;
+EntryFn SkellanLibrary::entry_ = nullptr;
+const kelvara_plugin_info* SkellanLibrary::info_ = nullptr;
+
+CStringArray Array(std::initializer_list<const wchar_t*> items) {
+    CStringArray a;
+    for (const auto* s : items) a.Add(s);
+    return a;
+}
+
+std::vector<std::wstring> Items(const CStringArray& a) {
+    std::vector<std::wstring> out;
+    for (int i = 0; i < a.GetSize(); ++i) out.push_back(a.GetAt(i).wstr());
+    return out;
+}
+
+asm_model* const kUntouched = reinterpret_cast<asm_model*>(0x5a5a);  // never dereferenced
+
+struct Call {
+    CStringArray names, values, attrNames, attrValues, outList;
+    asm_model* model = kUntouched;
+    SPAposition pos{7, 8, 9};
+    void Run(EntryFn entry) { entry(names, values, model, pos, attrNames, attrValues, outList); }
+    ~Call() {
+        if (model && model != kUntouched) asm_model::release(model);
+    }
+};
+
+}  // namespace
+
+TEST_F(SkellanLibrary, ExportsTheEntryPointAndItsDescription) {
+    ASSERT_NE(entry_, nullptr) << "entry point not exported under its decorated name";
+    ASSERT_NE(info_, nullptr);
+    EXPECT_EQ(dlsym(handle_, "_Z13DispatchModelRP9asm_modelR10ModelParam"), nullptr);
+    EXPECT_STREQ(info_->name, "skellan");
+    EXPECT_EQ(info_->entry_number, 17);
+    ASSERT_EQ(info_->class_count, 10);
+    EXPECT_STREQ(info_->classes[0].class_name, "CSCU_ModelFRASK");
+    EXPECT_STREQ(info_->classes[9].class_name, "CSCU_ModelGUNTEM");
+}
+
+TEST_F(SkellanLibrary, CallsWithoutABuildEndAtTheOriginWithTheirMessage) {
+    struct Case {
+        std::vector<const wchar_t*> attrNames, attrValues;
+        std::wstring message;
+    };
+    const std::wstring unknown = L"Without this type of program!";
+    const Case cases[] = {
+        {{}, {}, unknown},
+        {{L"ClassType"}, {L"0"}, unknown},
+        {{L"ClassType"}, {L"11"}, unknown},
+        {{L"classtype"}, {L"1"}, unknown},
+        {{L"ClassType"}, {L"1"}, L"CSCU_ModelFRASK is not available in this version"},
+        {{L"ClassType", L"ad_righttype"}, {L"5", L"1"}, L"CSCU_ModelFERLAQ is not available in this version"},
+        {{L"ClassType", L"ad_ColorR"}, {L"10", L"255"}, L"CSCU_ModelGUNTEM is not available in this version"},
+    };
+    ASSERT_NE(entry_, nullptr);
+    for (const auto& c : cases) {
+        Call call;
+        call.names = Array({L"D", L"L", L"TC", L"M"});
+        call.values = Array({L"13", L"40", L"1", L"20"});
+        for (size_t i = 0; i < c.attrNames.size(); ++i) {
+            call.attrNames.Add(c.attrNames[i]);
+            call.attrValues.Add(c.attrValues[i]);
+        }
+        call.Run(entry_);
+        EXPECT_EQ(call.model, nullptr);
+        EXPECT_EQ(call.pos.x(), 0);
+        EXPECT_EQ(call.pos.y(), 0);
+        EXPECT_EQ(call.pos.z(), 0);
+        EXPECT_EQ(Items(call.outList), std::vector<std::wstring>{c.message});
+    }
+}
+
+TEST_F(SkellanLibrary, MalformedArraysRaiseAndLeaveTheOutputsAlone) {
+    ASSERT_NE(entry_, nullptr);
+    for (int which = 0; which < 2; ++which) {
+        Call call;
+        call.names = Array({L"D", L"TC"});
+        call.values = which == 0 ? Array({L"5"}) : Array({L"5", L"1"});
+        call.attrNames = Array({L"ClassType", L"ad_righttype"});
+        call.attrValues = which == 1 ? Array({L"2"}) : Array({L"2", L"0"});
+        call.outList = Array({L"kept"});
+        EXPECT_THROW(call.Run(entry_), CInvalidArgException) << "case " << which;
+        EXPECT_EQ(call.model, kUntouched);
+        EXPECT_EQ(call.pos.x(), 7);
+        EXPECT_EQ(Items(call.outList), std::vector<std::wstring>{L"kept"});
+    }
+}
+
+TEST_F(SkellanLibrary, UnusedKeysThroughTheDescription) {
+    ASSERT_NE(info_, nullptr);
+    ASSERT_NE(info_->unused_keys, nullptr);
+    CStringArray names = Array({L"D", L"d", L"dd", L"ll", L"SC-B", L"zz"});
+    CStringArray values = Array({L"10", L"6", L"8", L"25", L"3", L"1"});
+    CStringArray unused;
+    EXPECT_EQ(info_->unused_keys(&names, &values, &unused), 3);
+    EXPECT_EQ(Items(unused), (std::vector<std::wstring>{L"d", L"ll", L"zz"}));
+    CStringArray shortValues = Array({L"1"});
+    EXPECT_EQ(info_->unused_keys(&names, &shortValues, &unused), -1);  // malformed: no throw
+    // Every alternate names keys of the table above.
+    ASSERT_EQ(info_->alternate_count, 8);
+    EXPECT_STREQ(info_->alternates[1].control, "D");
+    EXPECT_STREQ(info_->alternates[1].short_key, "d");
+    EXPECT_STREQ(info_->alternates[1].long_key, "dd");
+}
