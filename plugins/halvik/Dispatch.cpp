@@ -1,0 +1,78 @@
+// The heating-item dispatch: one model class per ClassType.
+#include <memory>
+
+#include "HC_Model.h"
+#include "HC_ModelPending.h"
+#include "HalvikClasses.h"
+
+const kelvara_class_info kHalvikClasses[] = {
+    {1, "HC_ModelGRGI", "heater: template lead end chosen by M4/G4, sheath D x L, series-specific collars"},
+    {2, "HC_ModelRGIE", "hexagon-headed fitting with bored body, cross hole and end slot"},
+    {3, "HC_ModelKKR", "item from templates (KKR, GG-KKR, KKRU, GG-KKRU, Z-KKR series)"},
+    {4, "HC_ModelGKW", "item from one of five templates chosen by the exact value of D"},
+    {5, "HC_ModelRIR", "item from templates (R-IR, G-R-IR, G-FIRE)"},
+    {7, "HC_ModelFRZ", "item from three templates"},
+    {8, "HC_ModelKKRFU", "item from one template"},
+    {9, "HC_ModelKKRE", "item from six templates chosen by D"},
+    {10, "HC_ModelKKRI", "item from one template"},
+    {11, "HC_ModelFTY", "item from one template"},
+    {12, "HC_ModelFTN", "item from one template"},
+    {13, "CHC_ModelKGIJ", "hexagon fitting with neck and stepped bore"},
+    {14, "CHC_ModelRZGIO", "heater: template lead end by D and M4/G4, sheath rebuilt, series-specific collars"},
+    {15, "CHC_ModelRZGIE", "heater of the RZGIE series: template lead end by D and M4/G4, sheath rebuilt, collars"},
+    {16, "CHC_ModelRWGI", "heater: template lead end by D, sheath D x L"},
+    {17, "CHC_ModelRGIU", "heater: template lead end by D, sheath D x L"},
+    {18, "CHC_ModelRUGIO", "heater: template lead end by D and M4/G4, sheath rebuilt"},
+    {19, "CHC_ModelRUGIE", "heater of the RUGIE series: template lead end by D and M4/G4, sheath rebuilt"},
+    {20, "CHC_ModelRUGIM", "heater of the RUGIM series: template lead end by D and M4/G4, sheath rebuilt"},
+    {21, "CHC_ModelRNGIO", "heater of the RNGIO series: template lead end by D and M4/G4, sheath added"},
+    {22, "CHC_ModelRNGIE", "heater of the RNGIE series: template lead end by D and M4/G4, sheath added"},
+    {23, "CHC_ModelRNGIM", "heater of the RNGIM series: template lead end by D and M4/G4, sheath added"},
+    {24, "CHC_ModelRJGIO", "heater of the RJGIO series: turned template lead end by D and M4/G4, sheath added"},
+    {25, "CHC_ModelRJGIE", "heater of the RJGIE series: turned template lead end by D and M4/G4, sheath added"},
+    {26, "CHC_ModelRJGIG", "heater of the RJGIG series: turned template lead end by D and M4/G4, sheath added"},
+    {27, "CHC_ModelRJGIM", "heater of the RJGIM series: turned template lead end by D and M4/G4, sheath added"},
+    {28, "CHC_ModelTINK", "stepped pin of diameter No"},
+    {29, "CHC_ModelMGKFF", "item from one template"},
+    {30, "CHC_ModelKKRF", "item from one template"},
+    {31, "CHC_ModelREI", "band heater with clamp lugs, clamp screws and lead"},
+};
+const int kHalvikClassCount = sizeof(kHalvikClasses) / sizeof(kHalvikClasses[0]);
+
+const kelvara_class_info* FindHalvikClass(int classType) {
+    for (const auto& c : kHalvikClasses)
+        if (c.class_type == classType) return &c;
+    return nullptr;
+}
+
+namespace {
+
+std::unique_ptr<HC_Model> CreateModel(int classType) {
+    switch (classType) {
+    // One case per class whose build exists.
+    default: {
+        // A listed class without its build yet says so; anything else is unknown.
+        const kelvara_class_info* row = FindHalvikClass(classType);
+        if (!row) return nullptr;
+        return std::make_unique<HC_ModelPending>(row->class_name);
+    }
+    }
+}
+
+}  // namespace
+
+void DispatchModel(asm_model*& out, ModelParam& rec) {
+    asm_model* result = nullptr;
+    std::unique_ptr<HC_Model> model = CreateModel(rec.ClassType);
+    if (!model) {
+        rec.Message = L"Without this type of program!;";
+        out = nullptr;
+        return;
+    }
+    CopyModelParam(rec, model->m_ModelParam);
+    model->RunBuild(result);
+    CopyModelParam(model->m_ModelParam, rec);
+    rec.Message = model->m_strMessage;
+    model.reset();
+    out = result;
+}

@@ -1,0 +1,146 @@
+// The heating-item library as a host sees it: loaded at run time, its entry
+// point bound by its decorated name, its description read.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PluginInfo.h"
+#include "StdString.h"
+#include "kernel/kernel.hxx"
+
+namespace {
+
+using EntryFn = void (*)(CStringArray&, CStringArray&, asm_model*&, SPAposition&, CStringArray&,
+                         CStringArray&, CStringArray&);
+
+// The decorated name of
+// void CreateACISMold28_JAP(CStringArray&, CStringArray&, asm_model*&, SPAposition&,
+//                           CStringArray&, CStringArray&, CStringArray&)
+const char kEntryName[] = "_Z20CreateACISMold28_JAPR12CStringArrayS0_RP9asm_modelR11SPApositionS0_S0_S0_";
+
+class HalvikLibrary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        handle_ = dlopen(HALVIK_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle_, nullptr) << dlerror();
+        entry_ = reinterpret_cast<EntryFn>(dlsym(handle_, kEntryName));
+        info_ = static_cast<const kelvara_plugin_info*>(dlsym(handle_, KELVARA_PLUGIN_INFO_SYMBOL));
+    }
+    static void* handle_;
+    static EntryFn entry_;
+    static const kelvara_plugin_info* info_;
+};
+void* HalvikLibrary::handle_ = nullptr;
+EntryFn HalvikLibrary::entry_ = nullptr;
+const kelvara_plugin_info* HalvikLibrary::info_ = nullptr;
+
+CStringArray Array(std::initializer_list<const wchar_t*> items) {
+    CStringArray a;
+    for (const auto* s : items) a.Add(s);
+    return a;
+}
+
+std::vector<std::wstring> Items(const CStringArray& a) {
+    std::vector<std::wstring> out;
+    for (int i = 0; i < a.GetSize(); ++i) out.push_back(a.GetAt(i).wstr());
+    return out;
+}
+
+asm_model* const kUntouched = reinterpret_cast<asm_model*>(0x5a5a);  // never dereferenced
+
+struct Call {
+    CStringArray names, values, attrNames, attrValues, outList;
+    asm_model* model = kUntouched;
+    SPAposition pos{7, 8, 9};
+    void Run(EntryFn entry) { entry(names, values, model, pos, attrNames, attrValues, outList); }
+    ~Call() {
+        if (model && model != kUntouched) asm_model::release(model);
+    }
+};
+
+}  // namespace
+
+TEST_F(HalvikLibrary, ExportsTheEntryPointAndItsDescription) {
+    ASSERT_NE(entry_, nullptr) << "entry point not exported under its decorated name";
+    ASSERT_NE(info_, nullptr);
+    EXPECT_EQ(dlsym(handle_, "_Z13DispatchModelRP9asm_modelR10ModelParam"), nullptr);
+    EXPECT_STREQ(info_->name, "halvik");
+    EXPECT_EQ(info_->entry_number, 28);
+    ASSERT_EQ(info_->class_count, 30);
+    EXPECT_EQ(info_->classes[0].class_type, 1);
+    EXPECT_STREQ(info_->classes[0].class_name, "HC_ModelGRGI");
+    EXPECT_EQ(info_->classes[5].class_type, 7);  // 6 is no class
+    EXPECT_STREQ(info_->classes[29].class_name, "CHC_ModelREI");
+    EXPECT_EQ(info_->alternate_count, 0);
+}
+
+TEST_F(HalvikLibrary, CallsWithoutABuildEndAtTheOriginWithTheirMessage) {
+    struct Case {
+        std::vector<const wchar_t*> attrNames, attrValues;
+        std::wstring message;
+    };
+    const std::wstring unknown = L"Without this type of program!";
+    const Case cases[] = {
+        {{}, {}, unknown},
+        {{L"ClassType"}, {L"0"}, unknown},
+        {{L"ClassType"}, {L"6"}, unknown},
+        {{L"ClassType"}, {L"32"}, unknown},
+        {{L"classtype"}, {L"2"}, unknown},
+        {{L"ClassType"}, {L"18"}, L"CHC_ModelRUGIO is not available in this version"},
+        {{L"ClassType", L"ad_ColorR"}, {L"3", L"255"}, L"HC_ModelKKR is not available in this version"},
+    };
+    ASSERT_NE(entry_, nullptr);
+    for (const auto& c : cases) {
+        Call call;
+        call.names = Array({L"D", L"L", L"M4", L"Type", L"Order"});
+        call.values = Array({L"10", L"100", L"1", L"RUGIO", L"RUGIO10-100"});
+        for (size_t i = 0; i < c.attrNames.size(); ++i) {
+            call.attrNames.Add(c.attrNames[i]);
+            call.attrValues.Add(c.attrValues[i]);
+        }
+        call.Run(entry_);
+        EXPECT_EQ(call.model, nullptr);
+        EXPECT_EQ(call.pos.x(), 0);
+        EXPECT_EQ(call.pos.y(), 0);
+        EXPECT_EQ(call.pos.z(), 0);
+        EXPECT_EQ(Items(call.outList), std::vector<std::wstring>{c.message});
+    }
+    // A host passing a list that already holds an entry receives the pieces
+    // from that index on: the single piece is not repeated.
+    Call call;
+    call.attrNames = Array({L"ClassType"});
+    call.attrValues = Array({L"6"});
+    call.outList = Array({L"earlier"});
+    call.Run(entry_);
+    EXPECT_EQ(Items(call.outList), std::vector<std::wstring>{L"earlier"});
+}
+
+TEST_F(HalvikLibrary, MalformedArraysRaiseAndLeaveTheOutputsAlone) {
+    ASSERT_NE(entry_, nullptr);
+    for (int which = 0; which < 2; ++which) {
+        Call call;
+        call.names = Array({L"D", L"M4"});
+        call.values = which == 0 ? Array({L"5"}) : Array({L"5", L"1"});
+        call.attrNames = Array({L"ClassType", L"ad_ColorR"});
+        call.attrValues = which == 1 ? Array({L"2"}) : Array({L"2", L"0"});
+        call.outList = Array({L"kept"});
+        EXPECT_THROW(call.Run(entry_), CInvalidArgException) << "case " << which;
+        EXPECT_EQ(call.model, kUntouched);
+        EXPECT_EQ(call.pos.x(), 7);
+        EXPECT_EQ(Items(call.outList), std::vector<std::wstring>{L"kept"});
+    }
+}
+
+TEST_F(HalvikLibrary, UnusedKeysThroughTheDescription) {
+    ASSERT_NE(info_, nullptr);
+    ASSERT_NE(info_->unused_keys, nullptr);
+    CStringArray names = Array({L"d", L"dd", L"M4", L"W"});
+    CStringArray values = Array({L"5", L"6", L"1", L"3"});
+    CStringArray unused;
+    EXPECT_EQ(info_->unused_keys(&names, &values, &unused), 2);
+    EXPECT_EQ(Items(unused), (std::vector<std::wstring>{L"d", L"W"}));
+    CStringArray shortValues = Array({L"1"});
+    EXPECT_EQ(info_->unused_keys(&names, &shortValues, &unused), -1);  // malformed: no throw
+}
