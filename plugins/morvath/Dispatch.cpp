@@ -1,0 +1,54 @@
+// The pin-point-gate-bushing dispatch: one model class per ClassType.
+#include <memory>
+
+#include "MorvathClasses.h"
+#include "PPGB_Model.h"
+#include "PPGB_ModelPending.h"
+
+const kelvara_class_info kMorvathClasses[] = {
+    {1, "CPPGB_ModelBHGQ", "headed gate bushing: head cylinder, front tip, flow path, alterations"},
+    {2, "CPPGB_ModelBHGZ", "stepped gate bushing with a middle stage, or a template body cut to length"},
+    {3, "CPPGB_ModelBHEG", "stepped gate bushing with a tapered bore chosen by the series"},
+    {4, "CPPGB_ModelDZHFS", "template set named after the Order text, marked on one body"},
+    {5, "CPPGB_ModelBHEQO", "plain cylindrical gate bushing with the flow path"},
+};
+const int kMorvathClassCount = sizeof(kMorvathClasses) / sizeof(kMorvathClasses[0]);
+
+const kelvara_class_info* FindMorvathClass(int classType) {
+    for (const auto& c : kMorvathClasses)
+        if (c.class_type == classType) return &c;
+    return nullptr;
+}
+
+namespace {
+
+std::unique_ptr<CPPGB_Model> CreateModel(int classType) {
+    switch (classType) {
+    // One case per class whose build exists, e.g.
+    //   case 1: return std::make_unique<CPPGB_ModelBHGQ>();
+    default: {
+        // A listed class without its build yet says so; anything else is unknown.
+        const kelvara_class_info* row = FindMorvathClass(classType);
+        if (!row) return nullptr;
+        return std::make_unique<CPPGB_ModelPending>(row->class_name);
+    }
+    }
+}
+
+}  // namespace
+
+void DispatchModel(asm_model*& out, ModelParam& rec) {
+    asm_model* result = nullptr;
+    std::unique_ptr<CPPGB_Model> model = CreateModel(rec.ClassType);
+    if (!model) {
+        rec.Message = L"Without this type of program!;";
+        out = nullptr;
+        return;
+    }
+    CopyModelParam(rec, model->m_ModelParam);
+    model->RunBuild(result);
+    CopyModelParam(model->m_ModelParam, rec);
+    rec.Message = model->m_strMessage;
+    model.reset();
+    out = result;
+}

@@ -1,0 +1,149 @@
+// The pin-point-gate-bushing library as a host sees it: loaded at run time,
+// its entry point bound by its decorated name.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PluginInfo.h"
+#include "StdString.h"
+#include "kernel/kernel.hxx"
+
+namespace {
+
+using EntryFn = void (*)(CStringArray&, CStringArray&, asm_model*&, SPAposition&, CStringArray&,
+                         CStringArray&, CStringArray&);
+
+// The decorated name of
+// void CreateACISMold21_JAP(CStringArray&, CStringArray&, asm_model*&, SPAposition&,
+//                           CStringArray&, CStringArray&, CStringArray&)
+const char kEntryName[] = "_Z20CreateACISMold21_JAPR12CStringArrayS0_RP9asm_modelR11SPApositionS0_S0_S0_";
+
+class MorvathLibrary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        handle_ = dlopen(MORVATH_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle_, nullptr) << dlerror();
+        entry_ = reinterpret_cast<EntryFn>(dlsym(handle_, kEntryName));
+        info_ = static_cast<const kelvara_plugin_info*>(dlsym(handle_, KELVARA_PLUGIN_INFO_SYMBOL));
+    }
+    static void* handle_;
+    static EntryFn entry_;
+    static const kelvara_plugin_info* info_;
+};
+void* MorvathLibrary::handle_ = nullptr;
+EntryFn MorvathLibrary::entry_ = nullptr;
+const kelvara_plugin_info* MorvathLibrary::info_ = nullptr;
+
+CStringArray Array(std::initializer_list<const wchar_t*> items) {
+    CStringArray a;
+    for (const auto* s : items) a.Add(s);
+    return a;
+}
+
+std::vector<std::wstring> Items(const CStringArray& a) {
+    std::vector<std::wstring> out;
+    for (int i = 0; i < a.GetSize(); ++i) out.push_back(a.GetAt(i).wstr());
+    return out;
+}
+
+asm_model* const kUntouched = reinterpret_cast<asm_model*>(0x5a5a);  // never dereferenced
+
+struct Call {
+    CStringArray names, values, attrNames, attrValues, outList;
+    asm_model* model = kUntouched;
+    SPAposition pos{7, 8, 9};
+    void Run(EntryFn entry) { entry(names, values, model, pos, attrNames, attrValues, outList); }
+    ~Call() {
+        if (model && model != kUntouched) asm_model::release(model);
+    }
+};
+
+}  // namespace
+
+TEST_F(MorvathLibrary, ExportsTheEntryPointAndItsDescription) {
+    ASSERT_NE(entry_, nullptr) << "entry point not exported under its decorated name";
+    ASSERT_NE(info_, nullptr);
+    EXPECT_EQ(dlsym(handle_, "_Z13DispatchModelRP9asm_modelR10ModelParam"), nullptr);
+    EXPECT_STREQ(info_->name, "morvath");
+    EXPECT_EQ(info_->entry_number, 21);
+    ASSERT_EQ(info_->class_count, 5);
+    EXPECT_STREQ(info_->classes[0].class_name, "CPPGB_ModelBHGQ");
+    EXPECT_STREQ(info_->classes[4].class_name, "CPPGB_ModelBHEQO");
+    EXPECT_EQ(info_->alternate_count, 0);
+}
+
+TEST_F(MorvathLibrary, EveryCallEndsAtTheOriginWithItsMessage) {
+    struct Case {
+        std::vector<const wchar_t*> attrNames, attrValues;
+        std::vector<std::wstring> messages;
+    };
+    const std::wstring unknown = L"Without this type of program!";
+    const Case cases[] = {
+        {{}, {}, {unknown}},
+        {{L"ClassType"}, {L"0"}, {unknown}},
+        {{L"ClassType"}, {L"6"}, {unknown}},
+        {{L"classtype"}, {L"1"}, {unknown}},
+        {{L"ClassType"}, {L"1"}, {L"CPPGB_ModelBHGQ is not available in this version"}},
+        {{L"ClassType", L"ad_front_type", L"ad_inner_type"}, {L"5", L"1", L"2"},
+         {L"CPPGB_ModelBHEQO is not available in this version"}},
+    };
+    ASSERT_NE(entry_, nullptr);
+    for (const auto& c : cases) {
+        Call call;
+        call.names = Array({L"D", L"L", L"BIR", L"KC", L"Type"});
+        call.values = Array({L"8", L"30", L"0.5", L"0", L"BHGS"});
+        for (size_t i = 0; i < c.attrNames.size(); ++i) {
+            call.attrNames.Add(c.attrNames[i]);
+            call.attrValues.Add(c.attrValues[i]);
+        }
+        call.Run(entry_);
+        EXPECT_EQ(call.model, nullptr);
+        EXPECT_EQ(call.pos.x(), 0);
+        EXPECT_EQ(call.pos.y(), 0);
+        EXPECT_EQ(call.pos.z(), 0);
+        EXPECT_EQ(Items(call.outList), c.messages);
+    }
+}
+
+TEST_F(MorvathLibrary, CodesBeyondFiveAreReportedAfterTheBuildMessage) {
+    ASSERT_NE(entry_, nullptr);
+    Call call;
+    call.names = Array({L"BIR", L"BHR", L"CVC", L"KC", L"WKC", L"CC"});
+    call.values = Array({L"1", L"1", L"0.3", L"1", L"1", L"1"});
+    call.attrNames = Array({L"ClassType"});
+    call.attrValues = Array({L"2"});
+    call.Run(entry_);
+    EXPECT_EQ(Items(call.outList),
+              (std::vector<std::wstring>{L"CPPGB_ModelBHGZ is not available in this version",
+                                         L"Alteration CC not made: at most 5 alterations per part"}));
+}
+
+TEST_F(MorvathLibrary, MalformedArraysRaiseAndLeaveTheOutputsAlone) {
+    ASSERT_NE(entry_, nullptr);
+    for (int which = 0; which < 2; ++which) {
+        Call call;
+        call.names = Array({L"D", L"BIR"});
+        call.values = which == 0 ? Array({L"5"}) : Array({L"5", L"1"});
+        call.attrNames = Array({L"ClassType", L"ad_front_type"});
+        call.attrValues = which == 1 ? Array({L"1"}) : Array({L"1", L"1"});
+        call.outList = Array({L"kept"});
+        EXPECT_THROW(call.Run(entry_), CInvalidArgException) << "case " << which;
+        EXPECT_EQ(call.model, kUntouched);
+        EXPECT_EQ(call.pos.x(), 7);
+        EXPECT_EQ(Items(call.outList), std::vector<std::wstring>{L"kept"});
+    }
+}
+
+TEST_F(MorvathLibrary, UnusedKeysThroughTheDescription) {
+    ASSERT_NE(info_, nullptr);
+    ASSERT_NE(info_->unused_keys, nullptr);
+    CStringArray names = Array({L"H", L"HC", L"LB", L"Dx", L"KC"});
+    CStringArray values = Array({L"10", L"12", L"3", L"5", L"0"});
+    CStringArray unused;
+    EXPECT_EQ(info_->unused_keys(&names, &values, &unused), 2);
+    EXPECT_EQ(Items(unused), (std::vector<std::wstring>{L"H", L"Dx"}));
+    CStringArray shortValues = Array({L"1"});
+    EXPECT_EQ(info_->unused_keys(&names, &shortValues, &unused), -1);  // malformed: no throw
+}
