@@ -1,0 +1,15 @@
+// The ejector and leader component model base: the base build.
+#include "ELC_Model.h"
+
+void ELC_Model::Build(asm_model*& /*out*/) {
+    m_strMessage += L"Draw Model!";
+    m_strMessage += L";";
+}
+
+bool ELC_Model::IsDimensionAlteration(const CString& key) {
+    static const wchar_t* const kKeys[] = {L"LC", L"LKC", L"LKV", L"HN", L"LK1",
+                                           L"LK2", L"BT", L"TC", L"HC", L"LMC"};
+    for (const auto* k : kKeys)
+        if (key == CString(k)) return true;
+    return false;
+}

@@ -1,0 +1,139 @@
+// The ejector and leader component library as a host sees it: loaded at run
+// time, its entry point bound by its decorated name.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PluginInfo.h"
+#include "StdString.h"
+#include "kernel/kernel.hxx"
+
+namespace {
+
+using EntryFn = void (*)(CStringArray&, CStringArray&, asm_model*&, SPAposition&, CStringArray&,
+                         CStringArray&, CStringArray&);
+
+// The decorated name of
+// void CreateACISMold24_JAP(CStringArray&, CStringArray&, asm_model*&, SPAposition&,
+//                           CStringArray&, CStringArray&, CStringArray&)
+const char kEntryName[] = "_Z20CreateACISMold24_JAPR12CStringArrayS0_RP9asm_modelR11SPApositionS0_S0_S0_";
+
+class QuorrinLibrary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        handle_ = dlopen(QUORRIN_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(handle_, nullptr) << dlerror();
+        entry_ = reinterpret_cast<EntryFn>(dlsym(handle_, kEntryName));
+        info_ = static_cast<const kelvara_plugin_info*>(dlsym(handle_, KELVARA_PLUGIN_INFO_SYMBOL));
+    }
+    static void* handle_;
+    static EntryFn entry_;
+    static const kelvara_plugin_info* info_;
+};
+void* QuorrinLibrary::handle_ = nullptr;
+EntryFn QuorrinLibrary::entry_ = nullptr;
+const kelvara_plugin_info* QuorrinLibrary::info_ = nullptr;
+
+CStringArray Array(std::initializer_list<const wchar_t*> items) {
+    CStringArray a;
+    for (const auto* s : items) a.Add(s);
+    return a;
+}
+
+std::vector<std::wstring> Items(const CStringArray& a) {
+    std::vector<std::wstring> out;
+    for (int i = 0; i < a.GetSize(); ++i) out.push_back(a.GetAt(i).wstr());
+    return out;
+}
+
+asm_model* const kUntouched = reinterpret_cast<asm_model*>(0x5a5a);  // never dereferenced
+
+struct Call {
+    CStringArray names, values, attrNames, attrValues, outList;
+    asm_model* model = kUntouched;
+    SPAposition pos{7, 8, 9};
+    void Run(EntryFn entry) { entry(names, values, model, pos, attrNames, attrValues, outList); }
+    ~Call() {
+        if (model && model != kUntouched) asm_model::release(model);
+    }
+};
+
+}  // namespace
+
+TEST_F(QuorrinLibrary, ExportsTheEntryPointAndItsDescription) {
+    ASSERT_NE(entry_, nullptr) << "entry point not exported under its decorated name";
+    ASSERT_NE(info_, nullptr);
+    EXPECT_EQ(dlsym(handle_, "_Z13DispatchModelRP9asm_modelR10ModelParam"), nullptr);
+    EXPECT_STREQ(info_->name, "quorrin");
+    EXPECT_EQ(info_->entry_number, 24);
+    ASSERT_EQ(info_->class_count, 42);
+    EXPECT_STREQ(info_->classes[0].class_name, "ELC_ModelWIRA");
+    EXPECT_STREQ(info_->classes[41].class_name, "ELC_ModelWEPPO");
+    ASSERT_EQ(info_->alternate_count, 1);
+    EXPECT_STREQ(info_->alternates[0].control, "D2");
+    EXPECT_STREQ(info_->alternates[0].short_key, "d2");
+    EXPECT_STREQ(info_->alternates[0].long_key, "dd2");
+}
+
+TEST_F(QuorrinLibrary, EveryCallEndsAtTheOriginWithItsMessage) {
+    struct Case {
+        std::vector<const wchar_t*> attrNames, attrValues;
+        std::wstring message;
+    };
+    const std::wstring unknown = L"Without this type of program!";
+    const Case cases[] = {
+        {{}, {}, unknown},
+        {{L"ClassType"}, {L"0"}, unknown},
+        {{L"ClassType"}, {L"43"}, unknown},
+        {{L"classtype"}, {L"1"}, unknown},
+        {{L"ClassType"}, {L"1"}, L"ELC_ModelWIRA is not available in this version"},
+        {{L"ClassType"}, {L"42"}, L"ELC_ModelWEPPO is not available in this version"},
+        {{L"ClassType", L"ad_ColorR"}, {L"39", L"255"}, L"ELC_ModelXODAL is not available in this version"},
+    };
+    ASSERT_NE(entry_, nullptr);
+    for (const auto& c : cases) {
+        Call call;
+        call.names = Array({L"D", L"L", L"SOF", L"LC"});
+        call.values = Array({L"12", L"100", L"30", L"150"});
+        for (size_t i = 0; i < c.attrNames.size(); ++i) {
+            call.attrNames.Add(c.attrNames[i]);
+            call.attrValues.Add(c.attrValues[i]);
+        }
+        call.Run(entry_);
+        EXPECT_EQ(call.model, nullptr);
+        EXPECT_EQ(call.pos.x(), 0);
+        EXPECT_EQ(call.pos.y(), 0);
+        EXPECT_EQ(call.pos.z(), 0);
+        EXPECT_EQ(Items(call.outList), std::vector<std::wstring>{c.message});
+    }
+}
+
+TEST_F(QuorrinLibrary, MalformedArraysRaiseAndLeaveTheOutputsAlone) {
+    ASSERT_NE(entry_, nullptr);
+    for (int which = 0; which < 2; ++which) {
+        Call call;
+        call.names = Array({L"D", L"MC"});
+        call.values = which == 0 ? Array({L"5"}) : Array({L"5", L"1"});
+        call.attrNames = Array({L"ClassType", L"ad_ColorR"});
+        call.attrValues = which == 1 ? Array({L"1"}) : Array({L"1", L"0"});
+        call.outList = Array({L"kept"});
+        EXPECT_THROW(call.Run(entry_), CInvalidArgException) << "case " << which;
+        EXPECT_EQ(call.model, kUntouched);
+        EXPECT_EQ(call.pos.x(), 7);
+        EXPECT_EQ(Items(call.outList), std::vector<std::wstring>{L"kept"});
+    }
+}
+
+TEST_F(QuorrinLibrary, UnusedKeysThroughTheDescription) {
+    ASSERT_NE(info_, nullptr);
+    ASSERT_NE(info_->unused_keys, nullptr);
+    CStringArray names = Array({L"D2", L"d2", L"dd2", L"zz", L"SOF"});
+    CStringArray values = Array({L"12", L"5", L"9", L"1", L"30"});
+    CStringArray unused;
+    EXPECT_EQ(info_->unused_keys(&names, &values, &unused), 2);
+    EXPECT_EQ(Items(unused), (std::vector<std::wstring>{L"d2", L"zz"}));
+    CStringArray shortValues = Array({L"1"});
+    EXPECT_EQ(info_->unused_keys(&names, &shortValues, &unused), -1);  // malformed: no throw
+}
