@@ -1,8 +1,12 @@
 // The heating-item dispatch: one model class per ClassType.
 #include <memory>
 
+#include "CHC_ModelKGIJ.h"
+#include "CHC_ModelREI.h"
+#include "CHC_ModelTINK.h"
 #include "HC_Model.h"
 #include "HC_ModelPending.h"
+#include "HC_ModelRGIE.h"
 #include "HalvikClasses.h"
 
 const kelvara_class_info kHalvikClasses[] = {
@@ -49,7 +53,10 @@ namespace {
 
 std::unique_ptr<HC_Model> CreateModel(int classType) {
     switch (classType) {
-    // One case per class whose build exists.
+    case 2: return std::make_unique<HC_ModelRGIE>();
+    case 13: return std::make_unique<CHC_ModelKGIJ>();
+    case 28: return std::make_unique<CHC_ModelTINK>();
+    case 31: return std::make_unique<CHC_ModelREI>();
     default: {
         // A listed class without its build yet says so; anything else is unknown.
         const kelvara_class_info* row = FindHalvikClass(classType);

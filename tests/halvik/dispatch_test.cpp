@@ -12,7 +12,7 @@
 namespace {
 
 // Classes built from their dimensions in this version.
-const std::set<int> kBuilt = {};
+const std::set<int> kBuilt = {2, 13, 28, 31};
 
 }  // namespace
 
