@@ -133,9 +133,11 @@ void ELC_Model::CutFlats(BODY* body, double m, bool both) {
 }
 
 // A groove of radius 1.5 along a right-handed helix on the surface over the
-// last SOF millimetres, the pitch going with L.
+// last SOF millimetres, the pitch going with L. A groove over no length is
+// no groove.
 void ELC_Model::CutOilGroove(BODY* body) {
     const ModelParam& p = m_ModelParam;
+    if (p.SOF <= 0) return;
     const double x0 = p.L - p.SOF, r = p.D / 2;
     EDGE* helix = nullptr;
     check_outcome(api_edge_helix(SPAposition(x0, 0, 0), SPAposition(p.L, 0, 0),

@@ -333,6 +333,13 @@ TEST(QuorrinAlterationCut, SpiralOilGroove) {
         const SPAvector out(0, std::cos(a), std::sin(a));
         EXPECT_NEAR(FirstHit(body, SPAposition(68, 0, 0) + 20 * out, -out), 14, 1e-6) << "k=" << k;
     }
+    // Ordered over no length (SOF = 0 counts as ordered): nothing to cut.
+    p.SOF = 0;
+    BODY* plain = Shaft(12, 100);
+    const Cut none = Machine(p, plain, L"SOF");
+    EXPECT_TRUE(none.ok);
+    EXPECT_EQ(none.removed, 0);
+    EXPECT_TRUE(none.message.IsEmpty());
 }
 
 TEST(QuorrinAlterationCut, FailedCutLeavesTheBodyAsItWas) {
