@@ -117,6 +117,25 @@ TEST_F(HalvikLibrary, CallsWithoutABuildEndAtTheOriginWithTheirMessage) {
     EXPECT_EQ(Items(call.outList), std::vector<std::wstring>{L"earlier"});
 }
 
+TEST_F(HalvikLibrary, ABuiltItemComesBackAsOneNamedBodyAtTheOrigin) {
+    ASSERT_NE(entry_, nullptr);
+    Call call;
+    call.names = Array({L"Type", L"Order", L"No", L"L"});
+    call.values = Array({L"TINK", L"TINK5-30", L"5", L"30"});
+    call.attrNames = Array({L"ClassType"});
+    call.attrValues = Array({L"28"});
+    call.Run(entry_);
+    ASSERT_NE(call.model, nullptr);
+    ASSERT_NE(call.model, kUntouched);
+    EXPECT_TRUE(call.outList.GetSize() == 0) << call.outList.GetAt(0).utf8();
+    EXPECT_EQ(call.pos.x(), 0);
+    EXPECT_EQ(call.pos.y(), 0);
+    EXPECT_EQ(call.pos.z(), 0);
+    const auto leaves = asm_flatten(call.model);
+    ASSERT_EQ(leaves.size(), 1u);
+    EXPECT_EQ(leaves[0].name, L"TINK5-30_1");
+}
+
 TEST_F(HalvikLibrary, MalformedArraysRaiseAndLeaveTheOutputsAlone) {
     ASSERT_NE(entry_, nullptr);
     for (int which = 0; which < 2; ++which) {
