@@ -1,7 +1,40 @@
-// The slide-core-unit model base: the base build.
+// The slide-core-unit model base: the base build and the steps every build
+// shares.
 #include "CSCU_Model.h"
+
+#include "ModelColour.h"
 
 void CSCU_Model::Build(asm_model*& /*out*/) {
     m_strMessage += L"Draw Model!";
     m_strMessage += L";";
+}
+
+rgb_color CSCU_Model::RecordColour() const {
+    return ColourFromAttributes(m_ModelParam.ad_ColorR, m_ModelParam.ad_ColorG,
+                                m_ModelParam.ad_ColorB);
+}
+
+void CSCU_Model::FinishBuild(asm_model*& out, ENTITY_LIST& bodies) {
+    SetEntitiesColor(bodies, RecordColour());
+    MakeAssembly(out, bodies, m_ModelParam.Order);
+}
+
+void CSCU_Model::ChamferByRay(BODY* body, const SPAposition& p, const SPAvector& v, double d1,
+                              double d2) {
+    // A fresh pick each time: a miss must not chamfer an edge of an earlier pick.
+    EDGE* edge = nullptr;
+    api_kvz_pick_edge(body, p, v, edge);
+    api_kvz_chamfer_edge(edge, d1, d2);
+}
+
+void CSCU_Model::ChamferByRay(BODY* body, const SPAposition& p, const SPAvector& v, double d1,
+                              double d2, const SPAposition& q, const SPAvector& w) {
+    EDGE* edge = nullptr;
+    api_kvz_pick_edge(body, p, v, edge);
+    FACE* face = nullptr;
+    api_kvz_pick_face(body, q, w, face);
+    // Measured on that face only when it borders the edge; otherwise the
+    // chamfer is still made, with d1 on whichever face the kernel takes.
+    if (!api_kvz_chamfer_edge(edge, d1, d2, face).ok() && face)
+        api_kvz_chamfer_edge(edge, d1, d2);
 }

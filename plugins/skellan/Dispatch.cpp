@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "CSCU_Model.h"
+#include "CSCU_ModelFOWTA.h"
+#include "CSCU_ModelGIDRO.h"
 #include "CSCU_ModelPending.h"
 #include "SkellanClasses.h"
 
@@ -29,8 +31,9 @@ namespace {
 
 std::unique_ptr<CSCU_Model> CreateModel(int classType) {
     switch (classType) {
-    // One case per class whose build exists, e.g.
-    //   case 2: return std::make_unique<CSCU_ModelFOWTA>();
+    // One case per class whose build exists.
+    case 2: return std::make_unique<CSCU_ModelFOWTA>();
+    case 9: return std::make_unique<CSCU_ModelGIDRO>();
     default: {
         // A listed class without its build yet says so; anything else is unknown.
         const kelvara_class_info* row = FindSkellanClass(classType);

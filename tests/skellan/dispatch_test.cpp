@@ -12,7 +12,7 @@
 namespace {
 
 // Classes whose build is part of this version.
-const std::set<int> kBuilt = {};
+const std::set<int> kBuilt = {2, 9};
 
 }  // namespace
 

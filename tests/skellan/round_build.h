@@ -1,0 +1,139 @@
+// Building slide-core-unit parts through the intake and the dispatch, as the
+// entry point runs them, an install root with engraving switched off, and the
+// checks a user makes on the result.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "CSCU_Model.h"
+#include "EntityRef.h"
+#include "SkellanIntake.h"
+#include "kernel/kernel.hxx"
+
+namespace skellan_test {
+
+constexpr double kPi = 3.14159265358979323846;
+
+using Pairs = std::vector<std::pair<std::wstring, std::wstring>>;
+
+inline std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+
+struct ModelRelease {
+    void operator()(asm_model* m) const { asm_model::release(m); }
+};
+
+// One build: the record as the build left it, the model and its leaves.
+struct Built {
+    ModelParam rec;
+    std::unique_ptr<asm_model, ModelRelease> model;
+    std::vector<asm_leaf> leaves;
+
+    BODY* Body() const { return leaves.size() == 1 ? leaves[0].body : nullptr; }
+    double Volume() const {
+        double total = 0;
+        for (const asm_leaf& l : leaves) {
+            double v = 0, area = 0;
+            api_mass_props(l.body, v, area);
+            total += v;
+        }
+        return total;
+    }
+};
+
+inline Built BuildPart(int classType, const std::wstring& type, const std::wstring& order,
+                       const Pairs& dims) {
+    CStringArray names, values, attrNames, attrValues;
+    names.Add(L"Type");
+    values.Add(type.c_str());
+    names.Add(L"Order");
+    values.Add(order.c_str());
+    for (const auto& d : dims) {
+        names.Add(d.first.c_str());
+        values.Add(d.second.c_str());
+    }
+    const std::pair<const wchar_t*, const wchar_t*> attrs[] = {
+        {L"ClassType", nullptr}, {L"ad_ColorR", L"255"}, {L"ad_ColorG", L"128"}, {L"ad_ColorB", L"0"}};
+    const std::wstring ct = std::to_wstring(classType);
+    for (const auto& a : attrs) {
+        attrNames.Add(a.first);
+        attrValues.Add(a.second ? a.second : ct.c_str());
+    }
+    Built b;
+    ReadSkellanInput(names, values, attrNames, attrValues, b.rec);
+    asm_model* out = nullptr;
+    {
+        kernel_scope scope;
+        DispatchModel(out, b.rec);
+    }
+    b.model.reset(out);
+    if (out) b.leaves = asm_flatten(out);
+    return b;
+}
+
+// "D=10" style texts into pairs.
+inline Pairs Dims(std::initializer_list<const wchar_t*> items) {
+    Pairs out;
+    for (const wchar_t* item : items) {
+        const std::wstring s(item);
+        const size_t eq = s.find(L'=');
+        out.emplace_back(s.substr(0, eq), s.substr(eq + 1));
+    }
+    return out;
+}
+
+// The install root while it lives: the sample root (part-number engraving
+// on), or a folder of its own whose settings switch engraving off.
+class InstallRoot {
+public:
+    explicit InstallRoot(bool engrave) {
+        namespace fs = std::filesystem;
+        const char* old = std::getenv("Corvane_Path_TRV");
+        had_ = old != nullptr;
+        saved_ = old ? old : "";
+        std::string root = KELVARA_SAMPLE_ROOT;
+        if (!engrave) {
+            own_ = fs::temp_directory_path() / ("kelvara-skellan-off-" + std::to_string(::getpid()));
+            fs::remove_all(own_);
+            fs::create_directories(own_ / "HOOPS_Ctrl");
+            std::ofstream(own_ / "HOOPS_Ctrl" / "setting.ini", std::ios::binary | std::ios::trunc)
+                << "[Setting]\r\nPartNumber=0\r\n";
+            root = own_.string();
+        }
+        setenv("Corvane_Path_TRV", root.c_str(), 1);
+    }
+    ~InstallRoot() {
+        if (had_)
+            setenv("Corvane_Path_TRV", saved_.c_str(), 1);
+        else
+            unsetenv("Corvane_Path_TRV");
+        std::error_code ec;
+        if (!own_.empty()) std::filesystem::remove_all(own_, ec);
+    }
+
+private:
+    bool had_ = false;
+    std::string saved_;
+    std::filesystem::path own_;
+};
+
+// Distance along the ray from p along v to the first face of the body it
+// meets; infinity when it meets none.
+inline double FirstHit(BODY* b, const SPAposition& p, const SPAvector& v) {
+    ENTITY_LIST hits;
+    std::vector<double> params;
+    api_ray_fire(AsEntity(b), p, SPAunit_vector(v), 1e-4, 1, hits, &params, ray_filter::faces);
+    return params.empty() ? std::numeric_limits<double>::infinity() : params.front();
+}
+
+}  // namespace skellan_test
