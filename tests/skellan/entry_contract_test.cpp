@@ -106,6 +106,27 @@ TEST_F(SkellanLibrary, CallsWithoutABuildEndAtTheOriginWithTheirMessage) {
     }
 }
 
+TEST_F(SkellanLibrary, ABuiltPartComesBackWithoutMessages) {
+    ASSERT_NE(entry_, nullptr);
+    Call call;
+    call.names = Array({L"Type", L"Order", L"D", L"dd", L"L"});
+    call.values = Array({L"GIDRO", L"GIDRO20-12-25", L"20", L"12", L"25"});
+    call.attrNames = Array({L"ClassType"});
+    call.attrValues = Array({L"9"});
+    call.outList = Array({L"kept"});
+    call.Run(entry_);
+    ASSERT_NE(call.model, nullptr);
+    ASSERT_NE(call.model, kUntouched);
+    const std::vector<asm_leaf> leaves = asm_flatten(call.model);
+    ASSERT_EQ(leaves.size(), 1u);
+    EXPECT_EQ(leaves[0].name, L"GIDRO20-12-25_1");
+    EXPECT_EQ(call.pos.x(), 0);
+    EXPECT_EQ(call.pos.y(), 0);
+    EXPECT_EQ(call.pos.z(), 0);
+    // Nothing was said: the entry already in the list is all it holds.
+    EXPECT_EQ(Items(call.outList), std::vector<std::wstring>{L"kept"});
+}
+
 TEST_F(SkellanLibrary, MalformedArraysRaiseAndLeaveTheOutputsAlone) {
     ASSERT_NE(entry_, nullptr);
     for (int which = 0; which < 2; ++which) {
