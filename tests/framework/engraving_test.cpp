@@ -76,8 +76,9 @@ TEST_F(EngravingTest, OnlyPartNumberOneSwitchesEngravingOn) {
 TEST_F(EngravingTest, FontHoldsFlatUprightGlyphsStartingAtZero) {
     ENTITY_LIST font;
     LoadFont(font);
-    ASSERT_EQ(font.count(), 46);
-    for (int code = 0; code < 46; ++code) {
+    // The 46 marking characters and the point (its own code, 46).
+    ASSERT_EQ(font.count(), 47);
+    for (int code = 0; code < 47; ++code) {
         BODY* glyph = AsBody(font[code]);
         ASSERT_NE(glyph, nullptr);
         const Box box = BoxOf(glyph);
@@ -167,7 +168,7 @@ TEST_F(EngravingTest, SpacesAdvanceByTwiceTheGapOfTheLastGlyph) {
 TEST_F(EngravingTest, TextsWithoutEveryGlyphEngraveNothing) {
     ENTITY_LIST font;
     LoadFont(font);
-    for (const wchar_t* text : {L"   ", L"AB-1a", L"a", L"AB.12", L"AB\u00e912", L"AB\u4e0012", L""}) {
+    for (const wchar_t* text : {L"   ", L"AB-1a", L"a", L"AB_12", L"AB\u00e912", L"AB\u4e0012", L""}) {
         BODY* body = nullptr;
         EXPECT_FALSE(s_.api_kvz_make_text(font, body, text, 0.1, 1, 40, 5, SPAposition(0, 0, 0),
                                           SPAunit_vector(1, 0, 0), SPAunit_vector(0, 1, 0), nullptr).ok());
@@ -270,7 +271,7 @@ TEST_F(EngravingTest, GlyphsThatTouchCutAsSeparateTools) {
 }
 
 TEST_F(EngravingTest, EveryGlyphCutsCleanlyIntoPlateAndShank) {
-    for (const wchar_t* text : {L"0123456789AB", L"CDEFGHIJKLMN", L"OPQRSTUVWXYZ", L"/\\-><+#%@&"}) {
+    for (const wchar_t* text : {L"0123456789AB", L"CDEFGHIJKLMN", L"OPQRSTUVWXYZ", L"/\\-><+#%@&", L"6.5-18"}) {
         BODY* plate = Block(SPAposition(-40, -10, 0), SPAposition(40, 10, 10));
         BODY* mark = nullptr;
         ASSERT_TRUE(s_.api_kvz_engrave_plate(mark, text, 60, 5, 0.3, 0.7, 0).ok());

@@ -8,7 +8,10 @@
 
 #include "kernel/kernel.hxx"
 
-const char kGlyphCharacters[46 + 1] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ/\\-><+#%@&";
+// Codes 0 to 45 are the marking characters; a character without one of
+// those codes uses its own character code, so the point of a part number such
+// as "RGIE6.5-18" (code 46) follows them.
+const char kGlyphCharacters[47 + 1] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ/\\-><+#%@&.";
 
 namespace {
 
@@ -146,6 +149,6 @@ void write_glyph_font(const std::string& path, const glyph_font_options& options
         BODY* glyph = glyph_body(font.contours(static_cast<unsigned char>(*c), tolerance, options.style), *c);
         glyphs.add(as_entity(glyph));
     }
-    if (glyphs.count() != 46) throw std::runtime_error("the font needs 46 glyphs");
+    if (glyphs.count() != 47) throw std::runtime_error("the font needs 47 glyphs");
     must(api_save_entity_list(path, glyphs), "font file " + path);
 }

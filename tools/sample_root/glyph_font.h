@@ -6,8 +6,8 @@
 
 #include "glyph_outlines.h"
 
-// The characters of codes 0 to 45: digits, capitals, then / \ - > < + # % @ &.
-extern const char kGlyphCharacters[46 + 1];
+// The characters of codes 0 to 46: digits, capitals, / \ - > < + # % @ &, then the point.
+extern const char kGlyphCharacters[47 + 1];
 
 struct glyph_font_options {
     std::string font_file = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
