@@ -3,7 +3,11 @@
 
 #include "MorvathClasses.h"
 #include "PPGB_Model.h"
-#include "PPGB_ModelPending.h"
+#include "PPGB_ModelBHEG.h"
+#include "PPGB_ModelBHEQO.h"
+#include "PPGB_ModelBHGQ.h"
+#include "PPGB_ModelBHGZ.h"
+#include "PPGB_ModelDZHFS.h"
 
 const kelvara_class_info kMorvathClasses[] = {
     {1, "CPPGB_ModelBHGQ", "headed gate bushing: head cylinder, front tip, flow path, alterations"},
@@ -24,14 +28,12 @@ namespace {
 
 std::unique_ptr<CPPGB_Model> CreateModel(int classType) {
     switch (classType) {
-    // One case per class whose build exists, e.g.
-    //   case 1: return std::make_unique<CPPGB_ModelBHGQ>();
-    default: {
-        // A listed class without its build yet says so; anything else is unknown.
-        const kelvara_class_info* row = FindMorvathClass(classType);
-        if (!row) return nullptr;
-        return std::make_unique<CPPGB_ModelPending>(row->class_name);
-    }
+    case 1: return std::make_unique<CPPGB_ModelBHGQ>();
+    case 2: return std::make_unique<CPPGB_ModelBHGZ>();
+    case 3: return std::make_unique<CPPGB_ModelBHEG>();
+    case 4: return std::make_unique<CPPGB_ModelDZHFS>();
+    case 5: return std::make_unique<CPPGB_ModelBHEQO>();
+    default: return nullptr;
     }
 }
 

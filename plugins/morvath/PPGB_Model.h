@@ -1,6 +1,8 @@
 // Model base of the pin-point-gate-bushing plug-in.
 #pragma once
 
+#include <functional>
+
 #include "API_Support.h"
 #include "GateSeries.h"
 #include "ModelParam.h"
@@ -31,6 +33,42 @@ public:
     outcome CutAlteration(BODY*& body);
 
 protected:
+    // ------------------------------------------------ steps the series builds share
+    // Where the front starts: L - B, less C unless the series puts the front at
+    // L - B (texts ending in "2A"; the straight-gate series too when
+    // straightGateToo).
+    double FrontStart(bool straightGateToo) const;
+    // Each ordered alteration code, in order, machined into body.
+    void RunAlterations(BODY*& body);
+    // The eighth turn about the axis that brings the flats and notches to where
+    // the catalog drawing shows them.
+    void EighthTurn(BODY* body);
+    // Round of the edge first met by a ray from the origin towards `towards`.
+    void RoundTowards(BODY* body, const SPAposition& towards, double radius);
+    // The part number cut 0.1 deep into a cylinder of diameter d along x,
+    // centred on x0, when the installation asks for it.
+    void MarkCylinder(BODY* body, double d, double x0, double maxWidth, double g);
+    // Appends "Not built: <why>;" and returns false, for the checks that stop
+    // a build before any geometry is made.
+    bool Refuse(const CString& why);
+    // The flow path must stay inside the part: outer(x) is the part's radius
+    // at x; refuses when the path comes through the wall anywhere from the
+    // head face to the gate land.
+    bool FlowPathFits(const std::function<double(double)>& outer);
+    // The checks before a front and a flow path are modelled: known shape
+    // types, a gate and a tip the dimensions can make. Refuses (or, for an
+    // unknown type, reports it as the shape operations do) and returns false.
+    bool FrontCanBeMade();
+    bool FlowPathCanBeMade();
+    // Radius of the flow path of MakeInternalShape at x (0 outside 0..L).
+    double FlowRadiusAt(double x) const;
+    // Radius of the front solid of MakeFrontShape at u from its start (0
+    // beyond its end or for an unknown type).
+    double FrontRadiusAt(double u) const;
+    // The common ending: a failed transaction reports why and gives no model;
+    // otherwise the bodies get the record's colour and become the assembly.
+    void FinishBuild(asm_model*& out, ENTITY_LIST& bodies, const outcome& result);
+
     // Sphere with its poles on the x axis, so that the cuts square to the
     // axis meet it along its parallels.
     static outcome MakeBall(const SPAposition& centre, double radius, BODY*& ball);

@@ -1,5 +1,5 @@
-// The pin-point-gate-bushing dispatch on a record: unknown classes, classes
-// whose build is not there yet, and what comes back in the record.
+// The pin-point-gate-bushing dispatch on a record: unknown classes, builds
+// that cannot make their part, and what comes back in the record.
 #include <gtest/gtest.h>
 
 #include "MorvathClasses.h"
@@ -33,7 +33,7 @@ TEST(MorvathDispatch, UnknownClassReplacesTheMessage) {
     }
 }
 
-TEST(MorvathDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
+TEST(MorvathDispatch, PartThatCannotBeMadeSaysWhyAndKeepsTheRecord) {
     for (int i = 0; i < kMorvathClassCount; ++i) {
         ModelParam rec;
         rec.ClassType = kMorvathClasses[i].class_type;
@@ -49,9 +49,10 @@ TEST(MorvathDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
         rec.Message = L"stale;";
         asm_model* out = reinterpret_cast<asm_model*>(0x5a5a);
         DispatchModel(out, rec);
+        // No front diameter, no gate, no template of that name: nothing to build.
         EXPECT_EQ(out, nullptr);
-        EXPECT_EQ(rec.Message,
-                  CString(kMorvathClasses[i].class_name) + L" is not available in this version;");
+        EXPECT_EQ(rec.Message.Left(11), CString(L"Not built: ")) << rec.Message.utf8();
+        EXPECT_EQ(rec.Message.Right(1), CString(L";"));
         // The working copy came back whole.
         EXPECT_EQ(rec.ClassType, kMorvathClasses[i].class_type);
         EXPECT_EQ(rec.L, 30);

@@ -85,9 +85,9 @@ TEST_F(MorvathLibrary, EveryCallEndsAtTheOriginWithItsMessage) {
         {{L"ClassType"}, {L"0"}, {unknown}},
         {{L"ClassType"}, {L"6"}, {unknown}},
         {{L"classtype"}, {L"1"}, {unknown}},
-        {{L"ClassType"}, {L"1"}, {L"CPPGB_ModelBHGQ is not available in this version"}},
+        {{L"ClassType"}, {L"1"}, {L"Front shape error!"}},
         {{L"ClassType", L"ad_front_type", L"ad_inner_type"}, {L"5", L"1", L"2"},
-         {L"CPPGB_ModelBHEQO is not available in this version"}},
+         {L"Not built: the gate diameter P must be above 0"}},
     };
     ASSERT_NE(entry_, nullptr);
     for (const auto& c : cases) {
@@ -116,7 +116,7 @@ TEST_F(MorvathLibrary, CodesBeyondFiveAreReportedAfterTheBuildMessage) {
     call.attrValues = Array({L"2"});
     call.Run(entry_);
     EXPECT_EQ(Items(call.outList),
-              (std::vector<std::wstring>{L"CPPGB_ModelBHGZ is not available in this version",
+              (std::vector<std::wstring>{L"Front shape error!",
                                          L"Alteration CC not made: at most 5 alterations per part"}));
 }
 

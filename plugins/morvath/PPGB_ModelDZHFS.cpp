@@ -1,0 +1,53 @@
+// The template gate-bushing set: every body of the template named by the whole
+// part number, the part number cut into the side face of one of them.
+#include "PPGB_ModelDZHFS.h"
+
+#include "EntityRef.h"
+#include "InstallPaths.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The sets whose part number goes on the plate (the first body), low down on
+// its side; the others carry it on the side of their second body.
+bool MarkedOnFirstBody(const CString& type) {
+    for (const wchar_t* t : {L"DZHF", L"DZHFS", L"DSHF"})
+        if (type == CString(t)) return true;
+    return false;
+}
+
+}  // namespace
+
+void CPPGB_ModelDZHFS::Build(asm_model*& out) {
+    out = nullptr;
+    const ModelParam& p = m_ModelParam;
+    const CString file = TemplatePath(template_folder::Morvath, p.Order);
+    if (file.IsEmpty())
+        return (void)Refuse(CString(L"no template ") + p.Order + L".stp in the installation");
+
+    ENTITY_LIST bodies;
+    API_BEGIN
+        api_kvz_import_step_attr(file, bodies);
+        if (bodies.count() == 0)
+            check_outcome(outcome(KERR_FILE, "the template holds no solid body"));
+        if (IsPartNumberOn() == 1 && p.B > 0) {
+            const bool first = MarkedOnFirstBody(p.Type);
+            ENTITY* target = nullptr;
+            GetNthEntity(first ? 1 : 2, bodies, target);
+            // A set of one body has nothing to mark when the mark goes on the second.
+            if (BODY* body = AsBody(target)) {
+                BODY* text = nullptr;
+                api_kvz_engrave_plate(text, p.Order, p.B / 2, first ? 1.5 : 3, 0.1, 0.7, 0);
+                if (text) {
+                    // The text stands on the side face y = -B/2, upright along z.
+                    api_kvz_rotate_orig_axis(AsEntity(text), SPAposition(0, 0, 0), SPAvector(-1, 0, 0), kPi / 2);
+                    const SPAvector place = first ? SPAvector(0, -p.B / 2, 1.5) : SPAvector(p.L / 2, -p.B / 2, 0);
+                    api_transform_entity(AsEntity(text), translate_transf(place));
+                    api_subtract(text, body);
+                }
+            }
+        }
+    API_END
+    FinishBuild(out, bodies, result);
+}
