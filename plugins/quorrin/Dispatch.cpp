@@ -3,6 +3,12 @@
 
 #include "ELC_Model.h"
 #include "ELC_ModelPending.h"
+#include "ELC_ModelPillars.h"
+#include "ELC_ModelRings.h"
+#include "ELC_ModelSleeves.h"
+#include "ELC_ModelStops.h"
+#include "ELC_ModelTubes.h"
+#include "ELC_ModelWashers.h"
 #include "QuorrinClasses.h"
 
 const kelvara_class_info kQuorrinClasses[] = {
@@ -61,8 +67,22 @@ namespace {
 
 std::unique_ptr<ELC_Model> CreateModel(int classType) {
     switch (classType) {
-    // One case per class whose build exists, e.g.
-    //   case 1: return std::make_unique<ELC_ModelWIRA>();
+    case 4: return std::make_unique<ELC_ModelWIZET>();
+    case 5: return std::make_unique<ELC_ModelWIRAN>();
+    case 11: return std::make_unique<ELC_ModelWOLSE>();
+    case 12: return std::make_unique<ELC_ModelWOLVE>();
+    case 16: return std::make_unique<ELC_ModelWOPLIG>();
+    case 17: return std::make_unique<ELC_ModelWAFIN>();
+    case 19: return std::make_unique<ELC_ModelWOPLIF>();
+    case 20: return std::make_unique<ELC_ModelWOPLIC>();
+    case 22: return std::make_unique<ELC_ModelWAWEN>();
+    case 23: return std::make_unique<ELC_ModelWAWEND>();
+    case 24: return std::make_unique<ELC_ModelWAWENG>();
+    case 25: return std::make_unique<ELC_ModelXTORI>();
+    case 26: return std::make_unique<ELC_ModelXTOBA>();
+    case 27: return std::make_unique<ELC_ModelXTOHA>();
+    case 29: return std::make_unique<ELC_ModelWUSTRO>();
+    case 30: return std::make_unique<ELC_ModelWUMBA>();
     default: {
         // A listed class without its build yet says so; anything else is unknown.
         const kelvara_class_info* row = FindQuorrinClass(classType);

@@ -20,8 +20,9 @@ void CutBlock(BODY* body, const SPAposition& p1, const SPAposition& p2) {
 
 }  // namespace
 
-void ELC_Model::MachineAlterations(BODY*& body) {
+void ELC_Model::MachineAlterations(BODY*& body, const wchar_t* skip) {
     for (int i = 0; i < m_ModelParam.addCount && i < ModelParam::kMaxAdd; ++i) {
+        if (skip && m_ModelParam.add[i] == CString(skip)) continue;
         m_sAlterKey = m_ModelParam.add[i];
         AlterationCut(body);
     }

@@ -50,8 +50,12 @@ TEST(QuorrinDispatch, UnknownClassReplacesTheMessage) {
     }
 }
 
+// The classes whose build exists.
+const std::set<int> kBuilt = {4, 5, 11, 12, 16, 17, 19, 20, 22, 23, 24, 25, 26, 27, 29, 30};
+
 TEST(QuorrinDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
     for (int i = 0; i < kQuorrinClassCount; ++i) {
+        if (kBuilt.count(kQuorrinClasses[i].class_type)) continue;
         ModelParam rec;
         rec.ClassType = kQuorrinClasses[i].class_type;
         rec.L = 40;

@@ -88,8 +88,8 @@ TEST_F(QuorrinLibrary, EveryCallEndsAtTheOriginWithItsMessage) {
         {{L"ClassType"}, {L"0"}, unknown},
         {{L"ClassType"}, {L"43"}, unknown},
         {{L"classtype"}, {L"1"}, unknown},
-        {{L"ClassType"}, {L"1"}, L"ELC_ModelWIRA is not available in this version"},
-        {{L"ClassType"}, {L"42"}, L"ELC_ModelWEPPO is not available in this version"},
+        {{L"ClassType"}, {L"13"}, L"ELC_ModelXRUTHA is not available in this version"},
+        {{L"ClassType"}, {L"41"}, L"ELC_ModelXRUTEX is not available in this version"},
         {{L"ClassType", L"ad_ColorR"}, {L"39", L"255"}, L"ELC_ModelXODAL is not available in this version"},
     };
     ASSERT_NE(entry_, nullptr);

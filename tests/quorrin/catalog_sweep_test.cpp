@@ -1,0 +1,210 @@
+// Every catalog component of the built classes, through the entry point: one
+// valid closed solid (two for the pin delivered with its screw), named after
+// the part number and coloured as asked, in the box its dimensions give,
+// without messages. The first row of each class is also built with engraving
+// on: the part number is cut 0.1 deep where the class puts it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "quorrin_build.h"
+
+using namespace quorrin;
+
+namespace {
+
+// The classes built from their dimensions, by ClassType.
+const std::map<int, std::string>& Classes() {
+    static const std::map<int, std::string> s = {
+        {4, "WIZET"},   {5, "WIRAN"},   {11, "WOLSE"},  {12, "WOLVE"},  {16, "WOPLIG"},
+        {17, "WAFIN"},  {19, "WOPLIF"}, {20, "WOPLIC"}, {22, "WAWEN"},  {23, "WAWEND"},
+        {24, "WAWENG"}, {25, "XTORI"},  {26, "XTOBA"},  {27, "XTOHA"},  {29, "WUSTRO"},
+        {30, "WUMBA"},
+    };
+    return s;
+}
+
+std::vector<catalog::Row> Rows() {
+    std::vector<catalog::Row> rows;
+    for (const auto& r : catalog::Load("quorrin.tsv"))
+        if (Classes().count(r.classType)) rows.push_back(r);
+    return rows;
+}
+
+// Whether the row is the first of its class in the catalog.
+bool FirstOfItsClass(const catalog::Row& r) {
+    for (const auto& other : Rows())
+        if (other.classType == r.classType) return other.line == r.line;
+    return false;
+}
+
+struct Region {
+    double lo[3], hi[3];
+};
+
+Region Turned(double x0, double x1, double radius) {
+    return Region{{x0, -radius, -radius}, {x1, radius, radius}};
+}
+
+// What a user expects of a row: the part's box and where the part number is
+// cut (along x, on the -y side; on a face y = plateY when plate).
+struct Expect {
+    Region box;
+    double textX0 = 0, textX1 = 0;
+    double textR = 0;  // radius of the marked surface; the box's when 0
+    bool plate = false;
+    double plateY = 0;
+};
+
+// The text centred on x0, at most width long.
+void TextOver(Expect& e, double x0, double width) {
+    e.textX0 = x0 - width / 2;
+    e.textX1 = x0 + width / 2;
+}
+
+Expect ExpectedFor(const catalog::Row& r) {
+    Expect e;
+    const double D = r.Get("D"), L = r.Get("L"), t = r.Get("t"), T = r.Get("T");
+    switch (r.classType) {
+    case 22:
+        e.box = Turned(0, 4, D / 2);
+        TextOver(e, 2, 3.2);
+        break;
+    case 23:
+        e.box = Turned(0, 10, D / 2);
+        TextOver(e, 5, 8);
+        break;
+    case 24:  // cut off below y = -K, the text on the cut
+        e.box = Turned(0, 4, D / 2);
+        e.box.lo[1] = -r.Get("K");
+        TextOver(e, 2, 3.2);
+        e.plate = true;
+        e.plateY = -r.Get("K");
+        break;
+    case 11:
+        e.box = Turned(0, t, D / 2);
+        TextOver(e, t / 2, 0.8 * t);
+        break;
+    case 12:  // the slot D/15 wide takes the lowest point of the rim
+        e.box = Turned(0, t, D / 2);
+        e.box.lo[2] = -std::sqrt(D * D / 4 - D * D / 900);
+        TextOver(e, t / 2, 0.8 * t);
+        break;
+    case 25:
+        e.box = Turned(0, 5, D / 2);
+        TextOver(e, 2.5, 4);
+        break;
+    case 26:
+        e.box = Turned(0, T, 10);
+        TextOver(e, T / 2, 0.8 * T);
+        break;
+    case 27:  // shank 8 across to x = 10, head 16 across to 15; text on the shank
+        e.box = Turned(0, 15, 8);
+        TextOver(e, 5, 8);
+        e.textR = 4;
+        break;
+    case 30:
+        e.box = Turned(0, L, r.Get("d") / 2);
+        TextOver(e, L / 2, 0.8 * L);
+        break;
+    case 19: {  // flange F across; text along the body beyond it
+        e.box = Turned(0, L, r.Get("F") / 2);
+        TextOver(e, T + (L - T) / 2, 0.8 * (L - T));
+        e.textR = D / 2;
+        break;
+    }
+    default:  // 4, 5, 16, 17, 20, 29: sleeves and tubes D x L
+        e.box = Turned(0, L, D / 2);
+        TextOver(e, L / 2, 0.8 * L);
+        break;
+    }
+    if (r.Has("KC")) e.box.hi[2] = r.Get("KC");  // the flat along the length
+    return e;
+}
+
+std::string TestName(const ::testing::TestParamInfo<catalog::Row>& info) {
+    std::string name = info.param.order;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name + "_line" + std::to_string(info.param.line);
+}
+
+void ExpectValidSolids(const Result& built, const catalog::Row& r, const Expect& e,
+                       const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(built.messages.empty()) << CString(built.messages.front()).utf8();
+    EXPECT_EQ(built.pos.x(), 0);
+    EXPECT_EQ(built.pos.y(), 0);
+    EXPECT_EQ(built.pos.z(), 0);
+    const auto leaves = built.Leaves();
+    ASSERT_EQ(leaves.size(), 1u);
+    EXPECT_EQ(leaves[0].name, Wide(r.order) + L"_1");
+    std::string why;
+    EXPECT_TRUE(api_check_solid(leaves[0].body, &why)) << why;
+    rgb_color c;
+    ASSERT_TRUE(api_rh_get_entity_rgb(AsEntity(leaves[0].body), c));
+    EXPECT_NEAR(c.red, 1, 1e-9);
+    EXPECT_NEAR(c.green, 128 / 255.0, 1e-9);
+    EXPECT_NEAR(c.blue, 0, 1e-9);
+    const Box box = BoxOf(leaves[0].body);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(box.lo.coordinate(i), e.box.lo[i], 1e-3) << "low end of axis " << i;
+        EXPECT_NEAR(box.hi.coordinate(i), e.box.hi[i], 1e-3) << "high end of axis " << i;
+    }
+}
+
+class CatalogPart : public ::testing::TestWithParam<catalog::Row> {};
+
+}  // namespace
+
+TEST_P(CatalogPart, BuildsAValidSolidInItsBox) {
+    const catalog::Row& r = GetParam();
+    SCOPED_TRACE(r.Where());
+    const Request q = Request::From(r);
+    const Expect e = ExpectedFor(r);
+    const auto off = BuildWithoutEngraving(q);
+    ExpectValidSolids(*off, r, e, "engraving off");
+    if (!FirstOfItsClass(r)) return;  // engraving is slow: once per class
+
+    // A short part number keeps the engraving quick; the cut is the same kind.
+    catalog::Row shortOrder = r;
+    shortOrder.order = "Q-7";
+    const auto on = Build(Request::From(shortOrder));
+    ExpectValidSolids(*on, shortOrder, e, "engraving on");
+    BODY* plain = off->Body();
+    BODY* marked = on->Body();
+    if (!plain || !marked) return;
+    const double cut = VolumeOf(plain) - VolumeOf(marked);
+    ASSERT_GT(cut, 1e-3) << "no part number cut: is the sample root's font there?";
+    // What the text took away lies 0.1 deep where the class puts it.
+    kernel_scope scope;
+    BODY* removed = nullptr;
+    BODY* kept = nullptr;
+    ASSERT_TRUE(api_copy_body(plain, removed).ok());
+    ASSERT_TRUE(api_copy_body(marked, kept).ok());
+    ASSERT_TRUE(api_subtract(kept, removed).ok());
+    EXPECT_NEAR(VolumeOf(removed), cut, 0.1 * cut);
+    const Box where = BoxOf(removed);
+    EXPECT_GE(where.lo.x(), e.textX0 - 1e-3);
+    EXPECT_LE(where.hi.x(), e.textX1 + 1e-3);
+    if (e.plate) {
+        EXPECT_NEAR(where.lo.y(), e.plateY, 1e-3);
+        EXPECT_NEAR(where.hi.y(), e.plateY + 0.1, 1e-3);
+    } else {
+        const double rim = e.textR > 0 ? e.textR : e.box.hi[1];
+        EXPECT_NEAR(where.lo.y(), -rim, 1e-3);  // on the -y side of the rim
+        EXPECT_LT(where.hi.y(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Quorrin, CatalogPart, ::testing::ValuesIn(Rows()), TestName);
+
+TEST(QuorrinCatalog, EveryBuiltClassHasTwoSizes) {
+    std::map<int, int> sizes;
+    for (const auto& r : Rows()) ++sizes[r.classType];
+    for (const auto& [type, code] : Classes()) EXPECT_GE(sizes[type], 2) << code;
+}
