@@ -2,6 +2,17 @@
 #include <memory>
 
 #include "MOC_Model.h"
+#include "MOC_ModelFALO.h"
+#include "MOC_ModelFUMAX.h"
+#include "MOC_ModelFUMAZ.h"
+#include "MOC_ModelFYR.h"
+#include "MOC_ModelGALM.h"
+#include "MOC_ModelGALRM.h"
+#include "MOC_ModelGALT.h"
+#include "MOC_ModelGALTX.h"
+#include "MOC_ModelGALX.h"
+#include "MOC_ModelGESK.h"
+#include "MOC_ModelGOLT.h"
 #include "MOC_ModelPending.h"
 #include "TessalyClasses.h"
 
@@ -63,8 +74,17 @@ namespace {
 
 std::unique_ptr<MOC_Model> CreateModel(int classType) {
     switch (classType) {
-    // One case per class whose build exists, e.g.
-    //   case 1: return std::make_unique<MOC_ModelGESK>();
+    case 1: return std::make_unique<MOC_ModelGESK>();
+    case 2: return std::make_unique<MOC_ModelFUMAZ>();
+    case 3: return std::make_unique<MOC_ModelFALO>();
+    case 4: return std::make_unique<MOC_ModelFUMAX>();
+    case 16: return std::make_unique<MOC_ModelGALM>();
+    case 17: return std::make_unique<MOC_ModelGALRM>();
+    case 18: return std::make_unique<MOC_ModelGALT>();
+    case 19: return std::make_unique<MOC_ModelGALTX>();
+    case 20: return std::make_unique<MOC_ModelGALX>();
+    case 35: return std::make_unique<MOC_ModelFYR>();
+    case 39: return std::make_unique<MOC_ModelGOLT>();
     default: {
         // A listed class without its build yet says so; anything else is unknown.
         const kelvara_class_info* row = FindTessalyClass(classType);

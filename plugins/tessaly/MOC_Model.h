@@ -1,8 +1,19 @@
-// Model base of the mold-opening-controller plug-in.
+// Model base of the mold-opening-controller plug-in and the operations its
+// series share: the alteration cuts, the hexagon socket of the round bolts,
+// the merged template import and the common ending of a build.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "API_Support.h"
+#include "MOC_Checks.h"
 #include "ModelParam.h"
+
+// One coaxial stage of a round part along +x: its length and diameter.
+struct MOC_Stage {
+    double length, diameter;
+};
 
 class MOC_Model : public CAPI_Support {
 public:
@@ -15,6 +26,64 @@ public:
     virtual void RunBuild(asm_model*& out) { Build(out); }
     // Base version: no geometry, "Draw Model!;".
     virtual void Build(asm_model*& out);
+
+    // Cuts the alteration named by m_strAlteration into target, in a
+    // transaction of its own. "SC" (wrench flats) is the only one with
+    // geometry: two flats W apart, 20 long, parallel to the xz plane, ending
+    // 10 before the end of the shank; W follows the diameters 13, 16, 20 and
+    // 25 (11, 14, 18, 23), and W and LL1 = 20 go back into the record. The
+    // flats are announced by the message piece "SC<--->" + Type. Flats that
+    // would not leave a shank (W not between 0 and D) are not cut, and the
+    // message says why. Every other name cuts nothing.
+    outcome CutAlteration(BODY* target);
+    // Cuts the hexagon socket of across-flats S and depth C into target from
+    // the face x = 0 along +x, corners on the z axis. One transaction.
+    outcome CutHexSocket(BODY* target);
+
+    // Width across the wrench flats that an "SC" cuts on a shank of diameter D.
+    static double WrenchFlatWidth(double D, double W);
+
+protected:
+    // The alteration loop: every recorded alteration name in turn, cut into
+    // target; parts without a shank to flatten skip "SC".
+    void CutAlterations(BODY* target, bool wrenchFlats = true);
+    // Where the shank that carries the wrench flats ends on the x axis.
+    virtual double ShankEnd() const { return m_ModelParam.K + m_ModelParam.L; }
+    // True when an "SC" is among the recorded alterations.
+    bool HasAlteration(const wchar_t* name) const;
+
+    // The template file of stem in the plug-in's template folder, united into
+    // one body (an empty body when the file is missing or has no solid).
+    outcome ImportMerged(const CString& stem, BODY*& body);
+    // The solid bodies of the template file of stem, appended to list.
+    void ImportList(const CString& stem, ENTITY_LIST& list);
+
+    // Cuts a text body made by an engraving wrapper into target (used up);
+    // the cut is kept only when target stays a valid solid.
+    void CutText(BODY* text, BODY* target);
+
+    // The round bolts: the stages one after the other along +x from x = 0
+    // (the first the head, the second the shank), then `beforeSocket` on the
+    // body, the hexagon socket in the head, the alterations and the part
+    // number round the shank, centred at its middle. Sizes that make no such
+    // bolt (besides what `checks` already holds) give no model and a message.
+    void BuildRoundBolt(asm_model*& out, const std::vector<MOC_Stage>& stages, MOC_Checks& checks,
+                        const std::function<void(BODY*)>& beforeSocket = nullptr);
+
+    // The plates with two holes at a pitch: A long, B wide and t thick on
+    // z = 0, holes of diameter `dia` through at x = 0 and x = C, the one at C
+    // drawn out into a slot of length `slot` towards the first when slot > 0.
+    // The Color text "R", "Y" or "N" replaces the record colour. The part
+    // number (characters g high) stands on the long side y = -B/2.
+    void BuildTwoHolePlate(asm_model*& out, MOC_Checks& checks, double t, double dia, double g,
+                           double slot);
+
+    // A build that cannot make its part: the reason as a message piece, no model.
+    void Refuse(asm_model*& out, const CString& why);
+
+    // The common ending of a build: colour every body with the record colour
+    // and hand them out as an assembly named from the Order text.
+    void FinishBuild(asm_model*& out, ENTITY_LIST& bodies);
 };
 
 // Creates the model of rec.ClassType, builds it and copies the record back.

@@ -40,8 +40,12 @@ TEST(TessalyDispatch, UnknownClassReplacesTheMessage) {
     }
 }
 
+// Classes whose build exists; their builds are tested on their own.
+const std::set<int> kBuilt = {1, 2, 3, 4, 16, 17, 18, 19, 20, 35, 39};
+
 TEST(TessalyDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
     for (int i = 0; i < kTessalyClassCount; ++i) {
+        if (kBuilt.count(kTessalyClasses[i].class_type)) continue;
         ModelParam rec;
         rec.ClassType = kTessalyClasses[i].class_type;
         rec.L = 40;

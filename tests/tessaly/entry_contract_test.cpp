@@ -84,7 +84,7 @@ TEST_F(TessalyLibrary, EveryCallEndsAtTheOriginWithItsMessage) {
         {{L"ClassType"}, {L"0"}, unknown},
         {{L"ClassType"}, {L"45"}, unknown},
         {{L"classtype"}, {L"1"}, unknown},
-        {{L"ClassType"}, {L"1"}, L"MOC_ModelGESK is not available in this version"},
+        {{L"ClassType"}, {L"5"}, L"MOC_ModelGOR is not available in this version"},
         {{L"ClassType"}, {L"44"}, L"CMOC_ModelF_NUJA_TK70 is not available in this version"},
         {{L"ClassType", L"ad_ColorR"}, {L"38", L"255"}, L"MOC_Modelxodal is not available in this version"},
     };
