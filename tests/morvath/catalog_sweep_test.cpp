@@ -20,11 +20,24 @@ using namespace morvath_test;
 
 namespace {
 
+constexpr double kFree = 1e9;
+
 struct Expect {
     double lo[3], hi[3];
     size_t bodies = 1;
     size_t marked = 0;  // index of the body carrying the part number
+    // Where the part number is cut: every bit removed lies inside this zone,
+    // and reaches down to textLow[1] (the face it is cut into) within 0.1.
+    double textLo[3] = {-kFree, -kFree, -kFree}, textHi[3] = {kFree, kFree, kFree};
 };
+
+double HeadChamfer(double D) { return D < 2.6 ? 0.2 : D < 4.0001 ? 0.3 : 0.5; }
+
+bool ShortGate(const std::string& type) {
+    for (const char* t : {"BHGS", "BHJS", "BHES", "BHWS", "BHGSZ", "BHJSZ", "BHESZ", "BHWSZ"})
+        if (type == t) return true;
+    return false;
+}
 
 bool FirstBodySet(const std::string& type) {
     return type == "DZHF" || type == "DZHFS" || type == "DSHF";
@@ -37,10 +50,28 @@ Expect ExpectedFor(const catalog::Row& r) {
         std::copy(lo, lo + 3, e.lo);
         std::copy(hi, hi + 3, e.hi);
     };
+    // Text along a cylinder of diameter d between x0 and x1, on its -y side.
+    auto along = [&](double x0, double x1, double d) {
+        e.textLo[0] = x0, e.textHi[0] = x1, e.textLo[1] = -d / 2, e.textHi[1] = 0;
+    };
     const double L = r.Get("L"), B = r.Get("B");
+    const double front = ShortGate(r.type) ? 3 : B;  // these series fix the front at 3
+    const double a = L - front - r.Get("C");         // where the front starts
+    if (r.classType == 1) {
+        // Clear of the chamfer an ordered CC puts on the head's end.
+        along(0, a - (r.Get("CC") == 1 ? HeadChamfer(r.Get("D")) : 0), r.Get("H"));
+    } else if (r.classType == 2 && r.type != "DYHF") {
+        along(r.Get("T", 4), a, r.Get("D2"));
+    } else if (r.classType == 3) {
+        const bool whole = r.type == "BHEGV" || r.type == "BHEUS";
+        along(whole ? 0 : r.Get("T", 4), L, r.Get("D"));
+    } else if (r.classType == 5) {
+        along(0, L, r.Get("H"));
+    }
     if (r.classType == 2 && r.type == "DYHF") {
-        const double lac = r.Get("LAC");
-        round(lac > 1 ? lac : r.Get("LA"), r.Get("H"));
+        const double lac = r.Get("LAC"), len = lac > 1 ? lac : r.Get("LA");
+        round(len, r.Get("H"));
+        along(r.Get("A1") + r.Get("A2"), len, r.Get("D"));
     } else if (r.classType == 3) {
         round(L, std::max(r.Get("H"), r.Get("D")));
     } else if (r.classType == 4) {
@@ -49,11 +80,19 @@ Expect ExpectedFor(const catalog::Row& r) {
             const double lo[3] = {-B / 2, -B / 2, 0}, hi[3] = {B / 2, B / 2, L};
             std::copy(lo, lo + 3, e.lo);
             std::copy(hi, hi + 3, e.hi);
+            // On the plate's side face, 1.5 high about z = 1.5, at most B/2 long.
+            const double tlo[3] = {-B / 4, -B / 2, 0.75}, thi[3] = {B / 4, -B / 2 + 0.1, 2.25};
+            std::copy(tlo, tlo + 3, e.textLo);
+            std::copy(thi, thi + 3, e.textHi);
         } else {  // insert block along x
             const double lo[3] = {0, -B / 2, -B / 2}, hi[3] = {L, B / 2, B / 2};
             std::copy(lo, lo + 3, e.lo);
             std::copy(hi, hi + 3, e.hi);
             e.marked = 1;
+            // On the block's side face, 3 high, half-way along.
+            const double tlo[3] = {L / 2 - B / 4, -B / 2, -1.5}, thi[3] = {L / 2 + B / 4, -B / 2 + 0.1, 1.5};
+            std::copy(tlo, tlo + 3, e.textLo);
+            std::copy(thi, thi + 3, e.textHi);
         }
     } else {
         // A dome tip ends where the gate opens through it, short of its pole.
@@ -145,6 +184,20 @@ TEST_P(CatalogBushing, BuildsValidNamedSolidsInTheirBox) {
             // The text is cut 0.1 deep: a little material goes, never much.
             EXPECT_LT(after[i], before[i] - 1e-3) << "no part number cut: is the sample font there?";
             EXPECT_GT(after[i], 0.99 * before[i]);
+            // What the text took away lies where the series puts it.
+            kernel_scope scope;
+            BODY* removed = nullptr;
+            BODY* kept = nullptr;
+            ASSERT_TRUE(api_copy_body(plain.leaves[i].body, removed).ok());
+            ASSERT_TRUE(api_copy_body(marked.leaves[i].body, kept).ok());
+            ASSERT_TRUE(api_subtract(kept, removed).ok());
+            SPAposition low, high;
+            ASSERT_TRUE(api_get_entity_box(AsEntity(removed), low, high).ok());
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_GE(low.coordinate(k), e.textLo[k] - 1e-3) << "text, low " << "xyz"[k];
+                EXPECT_LE(high.coordinate(k), e.textHi[k] + 1e-3) << "text, high " << "xyz"[k];
+            }
+            EXPECT_LE(low.y(), e.textLo[1] + 0.1 + 1e-3) << "the text does not reach the face";
         } else {
             EXPECT_NEAR(after[i], before[i], 1e-9 * before[i]);
         }
