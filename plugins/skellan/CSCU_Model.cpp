@@ -2,6 +2,7 @@
 // shares.
 #include "CSCU_Model.h"
 
+#include "EntityRef.h"
 #include "ModelColour.h"
 
 void CSCU_Model::Build(asm_model*& /*out*/) {
@@ -17,6 +18,21 @@ rgb_color CSCU_Model::RecordColour() const {
 void CSCU_Model::FinishBuild(asm_model*& out, ENTITY_LIST& bodies) {
     SetEntitiesColor(bodies, RecordColour());
     MakeAssembly(out, bodies, m_ModelParam.Order);
+}
+
+void CSCU_Model::FinishCheckedBuild(asm_model*& out, ENTITY_LIST& bodies, const wchar_t* part) {
+    bool whole = bodies.count() > 0;
+    bodies.init();
+    for (ENTITY* e = bodies.next(); e && whole; e = bodies.next())
+        whole = api_check_solid(AsBody(e));
+    if (!whole) {
+        CString why;
+        why.Format(L"The %ls could not be made as a valid solid from these dimensions;", part);
+        m_strMessage += why;
+        out = nullptr;
+        return;
+    }
+    FinishBuild(out, bodies);
 }
 
 void CSCU_Model::ChamferByRay(BODY* body, const SPAposition& p, const SPAvector& v, double d1,
@@ -37,4 +53,10 @@ void CSCU_Model::ChamferByRay(BODY* body, const SPAposition& p, const SPAvector&
     // chamfer is still made, with d1 on whichever face the kernel takes.
     if (!api_kvz_chamfer_edge(edge, d1, d2, face).ok() && face)
         api_kvz_chamfer_edge(edge, d1, d2);
+}
+
+void CSCU_Model::RoundByRay(BODY* body, const SPAposition& p, const SPAvector& v, double radius) {
+    EDGE* edge = nullptr;
+    api_kvz_pick_edge(body, p, v, edge);
+    api_kvz_round_edge(edge, radius);
 }

@@ -16,18 +16,50 @@ public:
     // Base version: no geometry, "Draw Model!;".
     virtual void Build(asm_model*& out);
 
+    // Cuts the alteration named by m_strAlteration into the shaft lying along
+    // +x from x = 0: "SC", "SCW", "SCM", "BHX", "SSC" and "WSC"; any other name
+    // cuts nothing. The values an alteration needs are checked by
+    // AlterationFault before the build starts.
+    outcome CutAlteration(BODY* target);
+    // A tapped hole of size s entering along u from q: the thread t deep (2 s
+    // when t is 0) with a 90-degree bottom, the core bore 0.85 s across
+    // running 3 further with a 118-degree drill point.
+    outcome CutTappedHole(BODY* target, const SPAunit_vector& u, const SPAposition& q, double t,
+                          double s);
+
 protected:
+    // Why the ordered alteration name cannot be cut into a shaft of diameter D
+    // and length L with the end form F long (a message piece), or empty when
+    // it can.
+    CString AlterationFault(const CString& name) const;
+    // The first fault among the ordered alterations, or empty.
+    CString OrderedAlterationsFault() const;
+    // Every ordered alteration, in the order of the record's list.
+    void CutOrderedAlterations(BODY* target);
+    // The end tap of size m: thread m across and 2 m deep, core 0.85 m across
+    // m/2 further, with a drill point. It enters the end face x = 0, or with
+    // farEnd the end face x = L.
+    void CutEndTap(BODY* target, double m, bool farEnd);
+    // Across flats and flat length of the wrench flats on a shaft of diameter D.
+    static void WrenchFlats(double D, double& across, double& length);
     // Colour from the record (0..255 per channel, /255, clamped).
     rgb_color RecordColour() const;
     // The common ending of a build: colour every body and hand them out as an
     // assembly named after the Order text.
     void FinishBuild(asm_model*& out, ENTITY_LIST& bodies);
+    // FinishBuild for builds whose dimensions may meet in a way the kernel
+    // cannot make: when a body is missing or not a valid closed solid, the
+    // message says so, naming the part, and no model is handed out.
+    void FinishCheckedBuild(asm_model*& out, ENTITY_LIST& bodies, const wchar_t* part);
     // Chamfers the edge that the ray from p along v meets first (nothing when
     // it meets none); d1 is measured on the face that the ray from q along w
     // meets first, when it meets one next to the edge.
     void ChamferByRay(BODY* body, const SPAposition& p, const SPAvector& v, double d1, double d2);
     void ChamferByRay(BODY* body, const SPAposition& p, const SPAvector& v, double d1, double d2,
                       const SPAposition& q, const SPAvector& w);
+    // Rounds the edge that the ray from p along v meets first (nothing when
+    // it meets none).
+    void RoundByRay(BODY* body, const SPAposition& p, const SPAvector& v, double radius);
 };
 
 // Creates the model of rec.ClassType, builds it and copies the record back.

@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "CSCU_Model.h"
+#include "CSCU_ModelFERLAQ.h"
+#include "CSCU_ModelFERLUV.h"
 #include "CSCU_ModelFOWTA.h"
 #include "CSCU_ModelGIDRO.h"
 #include "CSCU_ModelPending.h"
@@ -33,6 +35,8 @@ std::unique_ptr<CSCU_Model> CreateModel(int classType) {
     switch (classType) {
     // One case per class whose build exists.
     case 2: return std::make_unique<CSCU_ModelFOWTA>();
+    case 5: return std::make_unique<CSCU_ModelFERLAQ>();
+    case 6: return std::make_unique<CSCU_ModelFERLUV>();
     case 9: return std::make_unique<CSCU_ModelGIDRO>();
     default: {
         // A listed class without its build yet says so; anything else is unknown.

@@ -11,6 +11,13 @@ namespace scu_round {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
 
+// Axis-aligned box between two opposite corners; null when refused.
+inline BODY* Block(const SPAposition& a, const SPAposition& b) {
+    BODY* body = nullptr;
+    api_solid_block(a, b, body);
+    return body;
+}
+
 // blank := blank united with tool (tool used up).
 inline void Unite(BODY* tool, BODY* blank) {
     if (tool && blank) api_unite(tool, blank);

@@ -85,7 +85,7 @@ TEST_F(SkellanLibrary, CallsWithoutABuildEndAtTheOriginWithTheirMessage) {
         {{L"ClassType"}, {L"11"}, unknown},
         {{L"classtype"}, {L"1"}, unknown},
         {{L"ClassType"}, {L"1"}, L"CSCU_ModelFRASK is not available in this version"},
-        {{L"ClassType", L"ad_righttype"}, {L"5", L"1"}, L"CSCU_ModelFERLAQ is not available in this version"},
+        {{L"ClassType", L"ad_righttype"}, {L"8", L"1"}, L"CSCU_ModelFOWKE is not available in this version"},
         {{L"ClassType", L"ad_ColorR"}, {L"10", L"255"}, L"CSCU_ModelGUNTEM is not available in this version"},
     };
     ASSERT_NE(entry_, nullptr);

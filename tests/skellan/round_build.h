@@ -58,7 +58,13 @@ inline Built BuildPart(int classType, const std::wstring& type, const std::wstri
     values.Add(type.c_str());
     names.Add(L"Order");
     values.Add(order.c_str());
+    // "ad_righttype" is an attribute of the call; the others are dimensions.
+    std::wstring rightType;
     for (const auto& d : dims) {
+        if (d.first == L"ad_righttype") {
+            rightType = d.second;
+            continue;
+        }
         names.Add(d.first.c_str());
         values.Add(d.second.c_str());
     }
@@ -68,6 +74,10 @@ inline Built BuildPart(int classType, const std::wstring& type, const std::wstri
     for (const auto& a : attrs) {
         attrNames.Add(a.first);
         attrValues.Add(a.second ? a.second : ct.c_str());
+    }
+    if (!rightType.empty()) {
+        attrNames.Add(L"ad_righttype");
+        attrValues.Add(rightType.c_str());
     }
     Built b;
     ReadSkellanInput(names, values, attrNames, attrValues, b.rec);
@@ -79,6 +89,13 @@ inline Built BuildPart(int classType, const std::wstring& type, const std::wstri
     b.model.reset(out);
     if (out) b.leaves = asm_flatten(out);
     return b;
+}
+
+// The row's dimensions as the host sends them.
+inline Pairs RowPairs(const std::vector<std::pair<std::string, std::string>>& dims) {
+    Pairs out;
+    for (const auto& kv : dims) out.emplace_back(Wide(kv.first), Wide(kv.second));
+    return out;
 }
 
 // "D=10" style texts into pairs.
