@@ -3,6 +3,13 @@
 
 #include "BrondelClasses.h"
 #include "SBALR_Model.h"
+#include "SBALR_ModelKEEH.h"
+#include "SBALR_ModelKEES.h"
+#include "SBALR_ModelKEESA.h"
+#include "SBALR_ModelKEES_E.h"
+#include "SBALR_ModelKEEX.h"
+#include "SBALR_ModelKETM.h"
+#include "SBALR_ModelKETSA.h"
 #include "SBALR_ModelPending.h"
 
 const kelvara_class_info kBrondelClasses[] = {
@@ -37,8 +44,13 @@ namespace {
 
 std::unique_ptr<CSBALR_Model> CreateModel(int classType) {
     switch (classType) {
-    // One case per class whose build exists, e.g.
-    //   case 7: return std::make_unique<CSBALR_ModelKEES>();
+    case 1: return std::make_unique<CSBALR_ModelKEESA>();
+    case 2: return std::make_unique<CSBALR_ModelKETSA>();
+    case 5: return std::make_unique<CSBALR_ModelKEEX>();
+    case 6: return std::make_unique<CSBALR_ModelKEES_E>();
+    case 7: return std::make_unique<CSBALR_ModelKEES>();
+    case 11: return std::make_unique<CSBALR_ModelKETM>();
+    case 17: return std::make_unique<CSBALR_ModelKEEH>();
     default: {
         // A listed class without its build yet says so; anything else is unknown.
         const kelvara_class_info* row = FindBrondelClass(classType);

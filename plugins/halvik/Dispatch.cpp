@@ -3,8 +3,14 @@
 
 #include "CHC_ModelKGIJ.h"
 #include "CHC_ModelREI.h"
+#include "CHC_ModelRJGI.h"
+#include "CHC_ModelRNGI.h"
+#include "CHC_ModelRUGI.h"
+#include "CHC_ModelRWGI.h"
+#include "CHC_ModelRZGI.h"
 #include "CHC_ModelTINK.h"
 #include "HC_Model.h"
+#include "HC_ModelGRGI.h"
 #include "HC_ModelPending.h"
 #include "HC_ModelRGIE.h"
 #include "HalvikClasses.h"
@@ -53,8 +59,23 @@ namespace {
 
 std::unique_ptr<HC_Model> CreateModel(int classType) {
     switch (classType) {
+    case 1: return std::make_unique<HC_ModelGRGI>();
     case 2: return std::make_unique<HC_ModelRGIE>();
     case 13: return std::make_unique<CHC_ModelKGIJ>();
+    case 14: return std::make_unique<CHC_ModelRZGIO>();
+    case 15: return std::make_unique<CHC_ModelRZGIE>();
+    case 16: return std::make_unique<CHC_ModelRWGI>();
+    case 17: return std::make_unique<CHC_ModelRGIU>();
+    case 18: return std::make_unique<CHC_ModelRUGIO>();
+    case 19: return std::make_unique<CHC_ModelRUGIE>();
+    case 20: return std::make_unique<CHC_ModelRUGIM>();
+    case 21: return std::make_unique<CHC_ModelRNGIO>();
+    case 22: return std::make_unique<CHC_ModelRNGIE>();
+    case 23: return std::make_unique<CHC_ModelRNGIM>();
+    case 24: return std::make_unique<CHC_ModelRJGIO>();
+    case 25: return std::make_unique<CHC_ModelRJGIE>();
+    case 26: return std::make_unique<CHC_ModelRJGIG>();
+    case 27: return std::make_unique<CHC_ModelRJGIM>();
     case 28: return std::make_unique<CHC_ModelTINK>();
     case 31: return std::make_unique<CHC_ModelREI>();
     default: {

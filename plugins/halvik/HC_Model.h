@@ -16,6 +16,22 @@ public:
     // Base version: no geometry, "Draw Model!;".
     virtual void Build(asm_model*& out);
 
+    // ---------------------------------------------------------- shared steps
+    // Unites a cylinder of diameter d from p1 to p2 with body; body becomes the
+    // cylinder when it is still null. A segment without length adds nothing.
+    void AddSheathSegment(BODY*& body, const SPAposition& p1, const SPAposition& p2, double d);
+    // Lengthens body along z by extra at the height z0: everything above z0
+    // moves up by extra and the gap is filled with copies of the slab of
+    // thickness slice just below z0; body then names the stretched body.
+    // extra = 0 leaves the body as it is. False, with the body untouched, when
+    // extra is negative or slice is not above 0 (a stretch never shortens a
+    // part).
+    bool StretchAtSlice(BODY*& body, double z0, double extra, double slice);
+    // The template stem + ".stp" of the plug-in's template folder as one body
+    // holding everything the file holds; null when there is no such file or it
+    // holds no solid.
+    BODY* ImportTemplateBody(const CString& stem);
+
 protected:
     // The common ending of a build: colour every body with the record colour
     // and hand them out as an assembly named from the Order text.

@@ -86,9 +86,9 @@ TEST_F(BrondelLibrary, EveryCallEndsAtTheOriginWithItsMessage) {
         {{L"ClassType"}, {L"0"}, unknown},
         {{L"ClassType"}, {L"19"}, unknown},
         {{L"classtype"}, {L"1"}, unknown},
-        {{L"ClassType"}, {L"1"}, L"CSBALR_ModelKEESA is not available in this version"},
+        {{L"ClassType"}, {L"3"}, L"CSBALR_ModelKEKRA is not available in this version"},
         {{L"ClassType"}, {L"18"}, L"CSBALR_ModelINY_EI is not available in this version"},
-        {{L"ClassType", L"ad_ColorR", L"ad_plan"}, {L"7", L"255", L"1"}, L"CSBALR_ModelKEES is not available in this version"},
+        {{L"ClassType", L"ad_ColorR", L"ad_plan"}, {L"9", L"255", L"1"}, L"CSBALR_ModelKEKR is not available in this version"},
     };
     ASSERT_NE(entry_, nullptr);
     for (const auto& c : cases) {

@@ -88,7 +88,7 @@ TEST_F(HalvikLibrary, CallsWithoutABuildEndAtTheOriginWithTheirMessage) {
         {{L"ClassType"}, {L"6"}, unknown},
         {{L"ClassType"}, {L"32"}, unknown},
         {{L"classtype"}, {L"2"}, unknown},
-        {{L"ClassType"}, {L"18"}, L"CHC_ModelRUGIO is not available in this version"},
+        {{L"ClassType"}, {L"10"}, L"HC_ModelKKRI is not available in this version"},
         {{L"ClassType", L"ad_ColorR"}, {L"3", L"255"}, L"HC_ModelKKR is not available in this version"},
     };
     ASSERT_NE(entry_, nullptr);

@@ -1,0 +1,108 @@
+#include "HC_TemplateHeater.h"
+
+#include "EntityRef.h"
+#include "HC_Shapes.h"
+
+using namespace hc_shapes;
+
+int HC_TemplateHeater::LeadVariant() const {
+    const bool m4 = m_ModelParam.M4 > 0, g4 = m_ModelParam.G4 > 0;
+    if (m4 && g4) return -1;
+    return m4 ? 1 : g4 ? 2 : 0;
+}
+
+CString HC_TemplateHeater::Refusal() const {
+    const ModelParam& p = m_ModelParam;
+    if (!(p.D > 0) || !(p.L > 0)) {
+        CString text;
+        text.Format(L"A heater needs a sheath diameter and length above 0 (D=%g, L=%g);", p.D, p.L);
+        return text;
+    }
+    return CString();
+}
+
+bool HC_TemplateHeater::TypeIsOneOf(std::initializer_list<const wchar_t*> types) const {
+    for (const wchar_t* t : types)
+        if (TypeIs(t)) return true;
+    return false;
+}
+
+CString HC_TemplateHeater::Numbered(const CString& prefix, int n) {
+    if (n < 1) return CString();
+    CString stem;
+    stem.Format(L"%s%d", prefix.c_str(), n);
+    return stem;
+}
+
+int HC_TemplateHeater::Band(double D, std::initializer_list<double> limits, bool openTop) {
+    int b = 0;
+    for (double limit : limits) {
+        if (D <= limit) return b;
+        ++b;
+    }
+    return openTop ? b : -1;
+}
+
+CString HC_TemplateHeater::BandStem(const CString& prefix, std::initializer_list<double> limits,
+                                    bool openTop) const {
+    const int bands = static_cast<int>(limits.size()) + (openTop ? 1 : 0);
+    const int b = Band(m_ModelParam.D, limits, openTop);
+    const int v = LeadVariant();
+    if (b < 0 || v < 0) return CString();
+    return Numbered(prefix, b + 1 + bands * v);
+}
+
+void HC_TemplateHeater::TurnToOutput(BODY* body) {
+    if (body) api_kvz_rotate_orig_axis(AsEntity(body), SPAposition(0, 0, 0), SPAvector(0, 1, 0), -kPi / 2);
+}
+
+void HC_TemplateHeater::RebuildSheath(BODY*& body) {
+    const ModelParam& p = m_ModelParam;
+    BODY* cutter = nullptr;
+    api_kvz_solid_cylinder(cutter, SPAposition(0, 0, 0), SPAposition(0, 0, p.L + 1000), 10000);
+    Subtract(cutter, body);
+    AddSheathSegment(body, SPAposition(0, 0, 0), SPAposition(0, 0, p.L), p.D);
+    TurnToOutput(body);
+}
+
+void HC_TemplateHeater::Build(asm_model*& out) {
+    ModelParam& p = m_ModelParam;
+    out = nullptr;
+    const CString refusal = Refusal();
+    if (!refusal.IsEmpty()) {
+        m_strMessage += refusal;
+        return;
+    }
+    const CString stem = Stem();
+    if (stem.IsEmpty()) {
+        CString text;
+        if (LeadVariant() < 0)
+            text = L"M4 and G4 name two different lead ends: order one of them;";
+        else
+            text.Format(L"No lead end of %s for D=%g;", p.Type.c_str(), p.D);
+        m_strMessage += text;
+        return;
+    }
+
+    ENTITY_LIST bodies;
+    bool found = false;
+    API_BEGIN
+        BODY* body = ImportTemplateBody(stem);
+        found = body != nullptr;
+        if (body) {
+            Shape(body);
+            if (IsPartNumberOn() == 1 && body) {
+                BODY* text = nullptr;
+                api_kvz_engrave_cylinder(text, p.Order, p.D, -p.L / 2, 0.8 * p.L, p.D / 2, 0.1, 0.7, 0);
+                Subtract(text, body);
+            }
+            if (body) bodies.add(AsEntity(body));
+        }
+    API_END
+    if (!found) {
+        // Without its lead end the part would be a bare tube, not the heater ordered.
+        m_strMessage += L"The lead end template " + stem + L".stp is not installed;";
+        return;
+    }
+    FinishBuild(out, bodies);
+}

@@ -1,0 +1,122 @@
+// The rules of the flanged bushings that change what is handed out: bolts
+// ordered away or doubled, the sizes a series fixes, the nozzle seat depth,
+// the flange alone, and dimensions that cannot make a bushing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "part_build.h"
+
+using namespace brondel_test;
+
+namespace {
+
+const Pairs kKees = {{"D", "16"}, {"L", "50"}, {"SR", "11"}, {"P", "3.5"}, {"A", "2"}};
+
+Pairs With(Pairs dims, const Pairs& more) {
+    for (const auto& kv : more) dims.push_back(kv);
+    return dims;
+}
+
+}  // namespace
+
+TEST(BrondelFlangedRules, BoltsOrderedAwayOrDoubled) {
+    // The nozzle face is at z = 10; a slot's counterbore floor 5.5 below it.
+    struct Case {
+        const char* what;
+        Pairs more;
+        size_t bodies;
+        double onY, onX;  // depth met straight down at (0, 18.5) and (18.5, 0), in the counterbore beside the hole
+    };
+    const Case cases[] = {
+        {"two slots on y", {}, 3, 6.5, 1},
+        {"BC: four slots", {{"BC", "1"}}, 5, 6.5, 6.5},
+        {"BN: no slots, no screws", {{"BN", "1"}}, 1, 1, 1},
+        {"BN wins over BC", {{"BN", "1"}, {"BC", "1"}}, 1, 1, 1},
+    };
+    InstallRoot root(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Built b = BuildPart(7, "KEES", "KEES16-50", With(kKees, c.more));
+        ASSERT_EQ(b.leaves.size(), c.bodies) << b.rec.Message.utf8();
+        EXPECT_TRUE(IsValidSolid(b.Part()));
+        EXPECT_NEAR(FirstHit(b.Part(), SPAposition(0, 18.5, 11), SPAvector(0, 0, -1)), c.onY, 1e-6);
+        EXPECT_NEAR(FirstHit(b.Part(), SPAposition(18.5, 0, 11), SPAvector(0, 0, -1)), c.onX, 1e-6);
+    }
+}
+
+TEST(BrondelFlangedRules, FixedOrificeSeriesIgnoresSeatAndSprue) {
+    // R11 seat, 3.5 orifice and the 40 x 10 flange whatever SR, P, H and T_ say:
+    // 2 from the axis the ray meets the seat, not the (narrower) orifice.
+    InstallRoot root(false);
+    const Built b = BuildPart(6, "KEESE", "KEESE16-50",
+                              {{"D", "16"}, {"L", "50"}, {"A", "2"}, {"SR", "20"}, {"P", "8"},
+                               {"H", "60"}, {"T_", "20"}});
+    ASSERT_EQ(b.leaves.size(), 3u) << b.rec.Message.utf8();
+    const Box box = BoxOf(b.Part());
+    EXPECT_NEAR(box.hi.x(), 20, 1e-3);
+    EXPECT_NEAR(box.hi.z(), 10, 1e-3);
+    EXPECT_NEAR(box.lo.z(), -50, 1e-3);
+    const double seatZ = 10 - (3 - 11 + std::sqrt(121.0 - 4));
+    EXPECT_NEAR(FirstHit(b.Part(), SPAposition(0, 2, 11), SPAvector(0, 0, -1)), 11 - seatZ, 1e-6);
+}
+
+TEST(BrondelFlangedRules, SeatDepthOfTheSmallFlange) {
+    // Nozzle face at z = 8; 5 from the axis an R11 seat s deep lies
+    // s - (11 - √96) under it.
+    InstallRoot root(false);
+    for (double s : {2.0, 3.0}) {
+        SCOPED_TRACE(s);
+        const Built b = BuildPart(5, "KEEX", "KEEX12-30",
+                                  {{"D", "12"}, {"L", "30"}, {"SR", "11"}, {"P", "3"}, {"A", "2"},
+                                   {"FC", s > 2 ? "1" : "0"}});
+        ASSERT_NE(b.Part(), nullptr) << b.rec.Message.utf8();
+        EXPECT_NEAR(FirstHit(b.Part(), SPAposition(0, 5, 9), SPAvector(0, 0, -1)),
+                    1 + s - (11 - std::sqrt(96.0)), 1e-6);
+    }
+}
+
+TEST(BrondelFlangedRules, WithoutShankTheFlangeAlone) {
+    InstallRoot root(false);
+    const Built b = BuildPart(7, "KEES", "KEES-0", With(kKees, {{"L", "0"}}));
+    ASSERT_EQ(b.leaves.size(), 3u) << b.rec.Message.utf8();
+    EXPECT_TRUE(IsValidSolid(b.Part()));
+    const Box box = BoxOf(b.Part());
+    EXPECT_NEAR(box.lo.z(), 0, 1e-6);
+    EXPECT_NEAR(box.hi.z(), 10, 1e-6);
+}
+
+TEST(BrondelFlangedRules, DimensionsThatMakeNoBushingSaySo) {
+    struct Case {
+        int classType;
+        const char* type;
+        Pairs dims;
+        const char* says;
+    };
+    const Case cases[] = {
+        {7, "KEES", With(kKees, {{"P", "0"}}), "sprue diameter P=0"},
+        {7, "KEES", With(kKees, {{"D", "40"}}), "shank diameter D=40"},
+        {7, "KEES", With(kKees, {{"D", "3"}}), "does not fit in the shank"},
+        {7, "KETS", With(kKees, {{"V", "3"}, {"G", "3"}}), "tip diameter V=3"},
+        {7, "KEES", With(kKees, {{"KC", "6"}}), "flat 6 from the axis"},
+        {6, "G-KEESM", {{"H", "50"}, {"T_", "5"}, {"D", "20"}, {"L", "60"}, {"A", "2"}}, "too thin"},
+        {6, "G-KEESM", {{"H", "32"}, {"T_", "15"}, {"D", "20"}, {"L", "60"}, {"A", "2"}}, "do not fit"},
+        {17, "KEEH", {{"T_", "8"}, {"D", "10"}, {"L", "30"}, {"P", "2.5"}, {"KP", "1"}}, "pin hole"},
+        {11, "KETM", {{"H", "40"}, {"T_", "10"}, {"L", "60"}, {"D", "20"}, {"V", "4"}, {"d1", "4.5"},
+                      {"R", "4"}, {"tt", "5"}, {"A", "32"}}, "bore d=0"},
+        {11, "KETM", {{"H", "40"}, {"T_", "10"}, {"L", "60"}, {"D", "20"}, {"dd", "12"}, {"V", "4"},
+                      {"d1", "4.5"}, {"R", "4"}, {"tt", "5"}, {"A", "24"}}, "cut into the shank"},
+    };
+    InstallRoot root(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const Built b = BuildPart(c.classType, c.type, "X", c.dims);
+        EXPECT_EQ(b.model, nullptr);
+        const std::string message = b.rec.Message.utf8();
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(message.back(), ';');
+        EXPECT_EQ(std::count(message.begin(), message.end(), ';'), 1) << message;
+    }
+}

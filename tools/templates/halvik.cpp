@@ -1,0 +1,155 @@
+// Templates of the heating-item plug-in: the lead ends of the cartridge
+// heaters whose sheath is built to the ordered size.
+//
+// Every lead end is one solid along the z axis: the sheath side toward +z
+// from z = 0, the lead end below z = 0, reaching down to z = -30. A sealing
+// plug sits under z = 0 and the leads leave it downwards, as two loose wires,
+// in a metal hose with a crimp sleeve ("M4" ends) or in a glass-silk sleeve
+// with a cap ("G4" ends). Each file serves the sheath diameters of one band of
+// its series; its parts stay inside the smallest diameter of that band, so the
+// built heater is as thick as its sheath. Files of series whose builder cuts
+// the template at z = 0 carry a short piece of sheath above it, as the
+// maker's drawings do.
+#include "template_recipe.h"
+
+namespace {
+
+enum LeadKind { kWires = 0, kHose = 1, kSleeve = 2 };
+
+BODY* Cylinder(double x, double r, double z0, double z1) {
+    BODY* body = nullptr;
+    must(api_solid_cylinder_cone(SPAposition(x, 0, z0), SPAposition(x, 0, z1), r, r, r, nullptr, body));
+    return body;
+}
+
+// The lead end of a heater of at least dMin in diameter; stub > 0 adds a
+// piece of sheath of diameter dMin from z = 0 to z = stub.
+void LeadEnd(ENTITY_LIST& out, double dMin, int kind, double stub) {
+    const double r = dMin / 2;
+    BODY* end = Cylinder(0, 0.9 * r, -4, 0);
+    switch (kind) {
+    case kWires:
+        must(api_unite(Cylinder(0.4 * r, 0.24 * r, -30, -3), end));
+        must(api_unite(Cylinder(-0.4 * r, 0.24 * r, -30, -3), end));
+        break;
+    case kHose:
+        must(api_unite(Cylinder(0, 0.7 * r, -30, -3), end));
+        must(api_unite(Cylinder(0, 0.84 * r, -9, -3), end));
+        break;
+    default:
+        must(api_unite(Cylinder(0, 0.6 * r, -30, -3), end));
+        must(api_unite(Cylinder(0, 0.86 * r, -7, -3), end));
+        break;
+    }
+    if (stub > 0) must(api_unite(Cylinder(0, r, -1, stub), end));
+    out.add(entity(end));
+}
+
+constexpr double kStub = 20;
+
+}  // namespace
+
+#define HALVIK_LEAD(stem, dMin, kind, stub) \
+    KELVARA_TEMPLATE("Halvik", stem) { LeadEnd(out, dMin, kind, stub); }
+
+// Four diameter bands (up to 8, 10, 12, above), numbered band + 1 + 4 x lead kind.
+#define HALVIK_BANDS4(code, stub)                                                              \
+    HALVIK_LEAD(code "1", 6, kWires, stub) HALVIK_LEAD(code "2", 9, kWires, stub)            \
+    HALVIK_LEAD(code "3", 11, kWires, stub) HALVIK_LEAD(code "4", 14, kWires, stub)          \
+    HALVIK_LEAD(code "5", 6, kHose, stub) HALVIK_LEAD(code "6", 9, kHose, stub)              \
+    HALVIK_LEAD(code "7", 11, kHose, stub) HALVIK_LEAD(code "8", 14, kHose, stub)            \
+    HALVIK_LEAD(code "9", 6, kSleeve, stub) HALVIK_LEAD(code "10", 9, kSleeve, stub)         \
+    HALVIK_LEAD(code "11", 11, kSleeve, stub) HALVIK_LEAD(code "12", 14, kSleeve, stub)
+
+// Three bands numbered band + 1 + 3 x lead kind, smallest diameters d0, d1, d2.
+#define HALVIK_BANDS3(code, d0, d1, d2, stub)                                                  \
+    HALVIK_LEAD(code "1", d0, kWires, stub) HALVIK_LEAD(code "2", d1, kWires, stub)          \
+    HALVIK_LEAD(code "3", d2, kWires, stub) HALVIK_LEAD(code "4", d0, kHose, stub)           \
+    HALVIK_LEAD(code "5", d1, kHose, stub) HALVIK_LEAD(code "6", d2, kHose, stub)            \
+    HALVIK_LEAD(code "7", d0, kSleeve, stub) HALVIK_LEAD(code "8", d1, kSleeve, stub)        \
+    HALVIK_LEAD(code "9", d2, kSleeve, stub)
+
+// Four bands numbered band + 1 + 4 x lead kind, smallest diameters d0 to d3.
+#define HALVIK_BANDS4D(code, d0, d1, d2, d3, stub)                                             \
+    HALVIK_LEAD(code "1", d0, kWires, stub) HALVIK_LEAD(code "2", d1, kWires, stub)          \
+    HALVIK_LEAD(code "3", d2, kWires, stub) HALVIK_LEAD(code "4", d3, kWires, stub)          \
+    HALVIK_LEAD(code "5", d0, kHose, stub) HALVIK_LEAD(code "6", d1, kHose, stub)            \
+    HALVIK_LEAD(code "7", d2, kHose, stub) HALVIK_LEAD(code "8", d3, kHose, stub)            \
+    HALVIK_LEAD(code "9", d0, kSleeve, stub) HALVIK_LEAD(code "10", d1, kSleeve, stub)       \
+    HALVIK_LEAD(code "11", d2, kSleeve, stub) HALVIK_LEAD(code "12", d3, kSleeve, stub)
+
+// Straight heaters whose sheath side is cut off and rebuilt.
+HALVIK_BANDS4("Cv_RUGIO", kStub)
+HALVIK_BANDS4("Cv_RUGIM", kStub)
+HALVIK_BANDS3("Cv_RUGIE", 6, 9, 11, kStub)
+HALVIK_BANDS3("Cv_G-RUGIO", 6, 9, 14, kStub)
+HALVIK_BANDS3("Cv_G-RUGIM", 6, 9, 14, kStub)
+HALVIK_BANDS4D("Cv_G-RUGIE", 5, 6.8, 9, 14, kStub)
+HALVIK_LEAD("Cv_G-RFKUGIO1", 6, kWires, kStub)
+HALVIK_LEAD("Cv_G-RFKUGIO2", 9, kWires, kStub)
+HALVIK_LEAD("Cv_G-RFKUGIM1", 6, kWires, kStub)
+HALVIK_LEAD("Cv_G-RFKUGIM2", 9, kWires, kStub)
+HALVIK_LEAD("Cv_G-RFKUGIE1", 5, kWires, kStub)
+HALVIK_LEAD("Cv_G-RFKUGIE2", 6.5, kWires, kStub)
+HALVIK_LEAD("Cv_G-RFKUGIE3", 9, kWires, kStub)
+HALVIK_LEAD("Cv_G-RGIU1", 6, kHose, kStub)
+HALVIK_LEAD("Cv_G-RGIU2", 9, kHose, kStub)
+
+// Heaters whose sheath is added to the whole lead end.
+HALVIK_BANDS4("Cv_RNGIO", 0)
+HALVIK_BANDS4("Cv_RNGIM", 0)
+HALVIK_BANDS3("Cv_RNGIE", 6, 9, 11, 0)
+HALVIK_BANDS4("Cv_RJGIO", 0)
+HALVIK_BANDS4("Cv_RJGIG", 0)
+HALVIK_BANDS4("Cv_RJGIM", 0)
+HALVIK_BANDS3("Cv_RJGIE", 6, 9, 11, 0)
+HALVIK_LEAD("Cv_RGIU1", 6, kWires, 0)
+HALVIK_LEAD("Cv_RGIU2", 9, kWires, 0)
+HALVIK_LEAD("Cv_RGIU3", 11, kWires, 0)
+HALVIK_LEAD("Cv_RWGI1", 5, kWires, 0)
+HALVIK_LEAD("Cv_RWGI2", 7, kWires, 0)
+HALVIK_LEAD("Cv_RWGI3", 14, kWires, 0)
+HALVIK_LEAD("Cv_GG-RWGI1", 6, kSleeve, 0)
+HALVIK_LEAD("Cv_GG-RWGI2", 9, kSleeve, 0)
+HALVIK_LEAD("Cv_G-RWGI1", 6, kHose, 0)
+HALVIK_LEAD("Cv_G-RWGI2", 9, kHose, 0)
+
+// Heaters with a collar at the lead end: the sheath side and the collar zone
+// of the file are cut off and rebuilt. Standard files: band x 3 + lead kind + 1.
+HALVIK_LEAD("Cv_RZGIO1", 5, kWires, kStub)
+HALVIK_LEAD("Cv_RZGIO2", 5, kHose, kStub)
+HALVIK_LEAD("Cv_RZGIO3", 5, kSleeve, kStub)
+HALVIK_LEAD("Cv_RZGIO4", 8, kWires, kStub)
+HALVIK_LEAD("Cv_RZGIO5", 8, kHose, kStub)
+HALVIK_LEAD("Cv_RZGIO6", 8, kSleeve, kStub)
+HALVIK_LEAD("Cv_RZGIO7", 14, kWires, kStub)
+HALVIK_LEAD("Cv_RZGIO8", 14, kHose, kStub)
+HALVIK_LEAD("Cv_RZGIO9", 14, kSleeve, kStub)
+HALVIK_BANDS3("Cv_G-RKGIO", 6, 9, 14, kStub)
+HALVIK_BANDS3("Cv_G-RZGIO", 6, 9, 14, kStub)
+HALVIK_BANDS3("Cv_G-RMGIO", 6, 9, 14, kStub)
+HALVIK_BANDS3("Cv_G-RFGIO", 6, 9, 14, kStub)
+// Z-RKGIO: diameter up to 12.1 or above, + 2 x lead kind.
+HALVIK_LEAD("Cv_Z-RKGIO1", 6, kWires, kStub)
+HALVIK_LEAD("Cv_Z-RKGIO2", 14, kWires, kStub)
+HALVIK_LEAD("Cv_Z-RKGIO3", 6, kHose, kStub)
+HALVIK_LEAD("Cv_Z-RKGIO4", 14, kHose, kStub)
+HALVIK_LEAD("Cv_Z-RKGIO5", 6, kSleeve, kStub)
+HALVIK_LEAD("Cv_Z-RKGIO6", 14, kSleeve, kStub)
+HALVIK_LEAD("Cv_RZGIE1", 5, kWires, kStub)
+HALVIK_LEAD("Cv_RZGIE2", 5, kHose, kStub)
+HALVIK_LEAD("Cv_RZGIE3", 5, kSleeve, kStub)
+HALVIK_BANDS4D("Cv_G-RKGIE", 5, 6.8, 9, 14, kStub)
+HALVIK_BANDS4D("Cv_G-RZGIE", 5, 6.8, 9, 14, kStub)
+HALVIK_BANDS4D("Cv_G-RMGIE", 5, 6.8, 9, 14, kStub)
+HALVIK_BANDS4D("Cv_G-RFGIE", 5, 6.8, 9, 14, kStub)
+HALVIK_LEAD("Cv_Z-RKGIE1", 5, kWires, kStub)
+HALVIK_LEAD("Cv_Z-RKGIE2", 5, kHose, kStub)
+HALVIK_LEAD("Cv_Z-RKGIE3", 5, kSleeve, kStub)
+
+// Heaters whose sheath is added after the lead end is laid along x; one lead
+// end serves every diameter of the series.
+HALVIK_LEAD("Cv_G-RGI1", 5, kHose, 0)
+HALVIK_LEAD("Cv_G-RGI2", 5, kSleeve, 0)
+HALVIK_LEAD("Cv_G-RGI3", 5, kWires, 0)
+HALVIK_LEAD("Cv_G-RGI", 5, kWires, 0)
