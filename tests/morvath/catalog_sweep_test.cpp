@@ -116,6 +116,13 @@ std::string Family(const catalog::Row& r) {
 
 std::vector<catalog::Row> Rows() { return catalog::Load("morvath.tsv"); }
 
+// Engraving is slow: only the first row of each family is engraved.
+bool FirstOfItsFamily(const catalog::Row& r) {
+    for (const auto& other : Rows())
+        if (Family(other) == Family(r)) return other.line == r.line;
+    return false;
+}
+
 std::string TestName(const ::testing::TestParamInfo<catalog::Row>& info) {
     std::string name = info.param.order;
     for (char& c : name)
@@ -172,8 +179,7 @@ TEST_P(CatalogBushing, BuildsValidNamedSolidsInTheirBox) {
     const Built plain = BuildPart(q, false);
     ExpectValidParts(plain, r, e, "engraving off");
 
-    static std::set<std::string> engraved;
-    if (!engraved.insert(Family(r)).second) return;
+    if (!FirstOfItsFamily(r)) return;
     const Built marked = BuildPart(q, true);
     ExpectValidParts(marked, r, e, "engraving on");
     const std::vector<double> before = Volumes(plain), after = Volumes(marked);

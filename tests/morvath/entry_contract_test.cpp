@@ -9,6 +9,7 @@
 #include "PluginInfo.h"
 #include "StdString.h"
 #include "kernel/kernel.hxx"
+#include "morvath_build.h"
 
 namespace {
 
@@ -118,6 +119,28 @@ TEST_F(MorvathLibrary, CodesBeyondFiveAreReportedAfterTheBuildMessage) {
     EXPECT_EQ(Items(call.outList),
               (std::vector<std::wstring>{L"Front shape error!",
                                          L"Alteration CC not made: at most 5 alterations per part"}));
+}
+
+TEST_F(MorvathLibrary, BuiltBushingComesBackNamedAtTheOriginWithoutMessages) {
+    ASSERT_NE(entry_, nullptr);
+    morvath_test::InstallRoot root(false);
+    Call call;
+    call.names = Array({L"Type", L"Order", L"H", L"L", L"P", L"G", L"A", L"K"});
+    call.values = Array({L"BHEQO", L"BHEQO13-40", L"13", L"40", L"1", L"1.2", L"3", L"40"});
+    call.attrNames = Array({L"ClassType", L"ad_inner_type"});
+    call.attrValues = Array({L"5", L"2"});
+    call.Run(entry_);
+    ASSERT_NE(call.model, nullptr);
+    ASSERT_NE(call.model, kUntouched);
+    const std::vector<asm_leaf> leaves = asm_flatten(call.model);
+    ASSERT_EQ(leaves.size(), 1u);
+    EXPECT_EQ(leaves[0].name, L"BHEQO13-40_1");
+    std::string why;
+    EXPECT_TRUE(api_check_solid(leaves[0].body, &why)) << why;
+    EXPECT_EQ(call.pos.x(), 0);
+    EXPECT_EQ(call.pos.y(), 0);
+    EXPECT_EQ(call.pos.z(), 0);
+    EXPECT_EQ(Items(call.outList), std::vector<std::wstring>{});
 }
 
 TEST_F(MorvathLibrary, MalformedArraysRaiseAndLeaveTheOutputsAlone) {
