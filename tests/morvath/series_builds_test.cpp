@@ -164,3 +164,12 @@ TEST(MorvathSeriesRefusal, PartsTheDimensionsCannotMakeSayWhyAndGiveNoModel) {
         EXPECT_EQ(b.rec.Message, CString(c.message.c_str()));
     }
 }
+
+TEST(MorvathSeriesRules, SetOfOneBodyMarkedOnItsSecondIsOutputUncut) {
+    // The sample root's one-body template: a pin 10 across and 30 long.
+    const Built b = BuildPart(Make(4, L"DSHK", L"Sample_Pin", {{L"B", L"10"}, {L"L", L"30"}}), true);
+    ASSERT_NE(b.Body(), nullptr) << b.rec.Message.utf8();
+    EXPECT_EQ(b.rec.Message, CString());
+    EXPECT_EQ(b.leaves[0].name, L"Sample_Pin_1");
+    EXPECT_NEAR(b.Volume(), Cylinder(30, 5), 1e-6 * Cylinder(30, 5));
+}
