@@ -11,6 +11,7 @@
 #include "CHC_ModelTINK.h"
 #include "HC_Model.h"
 #include "HC_ModelGRGI.h"
+#include "HC_ModelKKR.h"
 #include "HC_ModelPending.h"
 #include "HC_ModelRGIE.h"
 #include "HalvikClasses.h"
@@ -61,6 +62,7 @@ std::unique_ptr<HC_Model> CreateModel(int classType) {
     switch (classType) {
     case 1: return std::make_unique<HC_ModelGRGI>();
     case 2: return std::make_unique<HC_ModelRGIE>();
+    case 3: return std::make_unique<HC_ModelKKR>();
     case 13: return std::make_unique<CHC_ModelKGIJ>();
     case 14: return std::make_unique<CHC_ModelRZGIO>();
     case 15: return std::make_unique<CHC_ModelRZGIE>();

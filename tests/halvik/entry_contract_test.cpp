@@ -89,7 +89,7 @@ TEST_F(HalvikLibrary, CallsWithoutABuildEndAtTheOriginWithTheirMessage) {
         {{L"ClassType"}, {L"32"}, unknown},
         {{L"classtype"}, {L"2"}, unknown},
         {{L"ClassType"}, {L"10"}, L"HC_ModelKKRI is not available in this version"},
-        {{L"ClassType", L"ad_ColorR"}, {L"3", L"255"}, L"HC_ModelKKR is not available in this version"},
+        {{L"ClassType", L"ad_ColorR"}, {L"5", L"255"}, L"HC_ModelRIR is not available in this version"},
     };
     ASSERT_NE(entry_, nullptr);
     for (const auto& c : cases) {

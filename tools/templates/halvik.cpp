@@ -153,3 +153,29 @@ HALVIK_LEAD("Cv_G-RGI1", 5, kHose, 0)
 HALVIK_LEAD("Cv_G-RGI2", 5, kSleeve, 0)
 HALVIK_LEAD("Cv_G-RGI3", 5, kWires, 0)
 HALVIK_LEAD("Cv_G-RGI", 5, kWires, 0)
+
+// Thermocouples whose shaft is built to the ordered steps: the head and the
+// cable along -z below z = 0 (a head of 10 over 12, a cable of 4 to z = -40;
+// the KKRU cable leaves sideways through a bend sleeve of 6).
+KELVARA_TEMPLATE("Halvik", "Cv_KKR") {
+    BODY* head = Cylinder(0, 5, -12, 0);
+    must(api_unite(Cylinder(0, 2, -40, -11), head));
+    out.add(entity(head));
+}
+KELVARA_TEMPLATE("Halvik", "Cv_KKRU") {
+    BODY* head = Cylinder(0, 5, -12, 0);
+    must(api_unite(Cylinder(0, 3, -20, -11), head));
+    must(api_unite(Cylinder(0, 2, -40, -19), head));
+    out.add(entity(head));
+}
+
+// Spring-loaded thermocouples of base length 30 and 50 along +z: a bayonet cap
+// of 12 over 0 <= z <= 10 and the sheath of 4 from there to the base length.
+// The builder stretches the sheath to the ordered length just above the cap.
+static void SpringThermocouple(ENTITY_LIST& out, double base) {
+    BODY* body = Cylinder(0, 6, 0, 10);
+    must(api_unite(Cylinder(0, 2, 10, base), body));
+    out.add(entity(body));
+}
+KELVARA_TEMPLATE("Halvik", "Z-KKR-J30") { SpringThermocouple(out, 30); }
+KELVARA_TEMPLATE("Halvik", "Z-KKR-J50") { SpringThermocouple(out, 50); }
