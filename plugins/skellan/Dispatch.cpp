@@ -4,7 +4,10 @@
 #include "CSCU_Model.h"
 #include "CSCU_ModelFERLAQ.h"
 #include "CSCU_ModelFERLUV.h"
+#include "CSCU_ModelFOW.h"
+#include "CSCU_ModelFOWRI.h"
 #include "CSCU_ModelFOWTA.h"
+#include "CSCU_ModelGEMBO.h"
 #include "CSCU_ModelGIDRO.h"
 #include "CSCU_ModelPending.h"
 #include "SkellanClasses.h"
@@ -35,8 +38,11 @@ std::unique_ptr<CSCU_Model> CreateModel(int classType) {
     switch (classType) {
     // One case per class whose build exists.
     case 2: return std::make_unique<CSCU_ModelFOWTA>();
+    case 3: return std::make_unique<CSCU_ModelFOWRI>();
+    case 4: return std::make_unique<CSCU_ModelGEMBO>();
     case 5: return std::make_unique<CSCU_ModelFERLAQ>();
     case 6: return std::make_unique<CSCU_ModelFERLUV>();
+    case 7: return std::make_unique<CSCU_ModelFOW>();
     case 9: return std::make_unique<CSCU_ModelGIDRO>();
     default: {
         // A listed class without its build yet says so; anything else is unknown.

@@ -12,7 +12,7 @@
 namespace {
 
 // Classes whose build is part of this version.
-const std::set<int> kBuilt = {2, 5, 6, 9};
+const std::set<int> kBuilt = {2, 3, 4, 5, 6, 7, 9};
 
 }  // namespace
 
