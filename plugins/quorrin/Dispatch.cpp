@@ -5,9 +5,13 @@
 #include "ELC_ModelPending.h"
 #include "ELC_ModelPillars.h"
 #include "ELC_ModelRings.h"
+#include "ELC_ModelShafts.h"
 #include "ELC_ModelSleeves.h"
+#include "ELC_ModelSteppedPins.h"
 #include "ELC_ModelStops.h"
 #include "ELC_ModelTubes.h"
+#include "ELC_ModelWISKE.h"
+#include "ELC_ModelWOPLE.h"
 #include "ELC_ModelWashers.h"
 #include "QuorrinClasses.h"
 
@@ -67,10 +71,17 @@ namespace {
 
 std::unique_ptr<ELC_Model> CreateModel(int classType) {
     switch (classType) {
+    case 1: return std::make_unique<ELC_ModelWIRA>();
+    case 2: return std::make_unique<ELC_ModelWIRCO>();
+    case 3: return std::make_unique<ELC_ModelWIRNU>();
     case 4: return std::make_unique<ELC_ModelWIZET>();
     case 5: return std::make_unique<ELC_ModelWIRAN>();
+    case 6: return std::make_unique<ELC_ModelWISDO>();
+    case 7: return std::make_unique<ELC_ModelWISKE>();
+    case 8: return std::make_unique<ELC_ModelWISPA>();
     case 11: return std::make_unique<ELC_ModelWOLSE>();
     case 12: return std::make_unique<ELC_ModelWOLVE>();
+    case 15: return std::make_unique<ELC_ModelWOPLE>();
     case 16: return std::make_unique<ELC_ModelWOPLIG>();
     case 17: return std::make_unique<ELC_ModelWAFIN>();
     case 19: return std::make_unique<ELC_ModelWOPLIF>();
@@ -83,6 +94,7 @@ std::unique_ptr<ELC_Model> CreateModel(int classType) {
     case 27: return std::make_unique<ELC_ModelXTOHA>();
     case 29: return std::make_unique<ELC_ModelWUSTRO>();
     case 30: return std::make_unique<ELC_ModelWUMBA>();
+    case 42: return std::make_unique<ELC_ModelWEPPO>();
     default: {
         // A listed class without its build yet says so; anything else is unknown.
         const kelvara_class_info* row = FindQuorrinClass(classType);

@@ -43,6 +43,11 @@ protected:
     // face at x = e.
     void TapIntoStart(BODY* body, double thread, double depth);
     void TapIntoEnd(BODY* body, double e, double thread, double depth);
+    // The bore d, E deep from the end face at L, with its relief and drill point.
+    BODY* RelievedEndBore();
+    // Conical lead-in to the neck d1 over 7 mm, the neck to lEff and the body D
+    // from lEff to lEff + L.
+    BODY* LeadInPin();
     // When engraving is on, cuts the Order text 0.1 deep into the cylinder of
     // diameter d, centred on x0, at most width long and g high.
     void MarkAlong(BODY* body, double d, double x0, double width, double g);

@@ -1,5 +1,6 @@
 // Every catalog component of the built classes, through the entry point: one
-// valid closed solid (two for the pin delivered with its screw), named after
+// valid closed solid (the pin delivered with its screw: the screw, then the
+// pin), named after
 // the part number and coloured as asked, in the box its dimensions give,
 // without messages. The first row of each class is also built with engraving
 // on: the part number is cut 0.1 deep where the class puts it.
@@ -20,7 +21,8 @@ namespace {
 // The classes built from their dimensions, by ClassType.
 const std::map<int, std::string>& Classes() {
     static const std::map<int, std::string> s = {
-        {4, "WIZET"},   {5, "WIRAN"},   {11, "WOLSE"},  {12, "WOLVE"},  {16, "WOPLIG"},
+        {1, "WIRA"},    {2, "WIRCO"},   {3, "WIRNU"},   {6, "WISDO"},   {7, "WISKE"},
+        {8, "WISPA"},   {15, "WOPLE"},  {42, "WEPPO"},  {4, "WIZET"},   {5, "WIRAN"},   {11, "WOLSE"},  {12, "WOLVE"},  {16, "WOPLIG"},
         {17, "WAFIN"},  {19, "WOPLIF"}, {20, "WOPLIC"}, {22, "WAWEN"},  {23, "WAWEND"},
         {24, "WAWENG"}, {25, "XTORI"},  {26, "XTOBA"},  {27, "XTOHA"},  {29, "WUSTRO"},
         {30, "WUMBA"},
@@ -50,10 +52,12 @@ Region Turned(double x0, double x1, double radius) {
     return Region{{x0, -radius, -radius}, {x1, radius, radius}};
 }
 
-// What a user expects of a row: the part's box and where the part number is
-// cut (along x, on the -y side; on a face y = plateY when plate).
+// What a user expects of a row: the box of each body, in output order, and
+// where the part number is cut into the last body (along x, on the -y side;
+// on a face y = plateY when plate).
 struct Expect {
     Region box;
+    std::vector<Region> others;  // bodies before the marked one
     double textX0 = 0, textX1 = 0;
     double textR = 0;  // radius of the marked surface; the box's when 0
     bool plate = false;
@@ -117,6 +121,46 @@ Expect ExpectedFor(const catalog::Row& r) {
         e.textR = D / 2;
         break;
     }
+    case 1:
+    case 2:
+    case 3:
+    case 15:
+        e.box = Turned(0, L, D / 2);
+        if (r.Has("AVC"))  // clear of the flat over the last 10
+            TextOver(e, (L - 10) / 2, 0.8 * (L - 10));
+        else
+            TextOver(e, L / 2, 0.8 * L);
+        break;
+    case 6: {  // neck l, body L, end step l; text on the body
+        const double l = r.Get("l");
+        e.box = Turned(0, 2 * l + L, D / 2);
+        TextOver(e, l + L / 2, 0.8 * L);
+        break;
+    }
+    case 8: {
+        const double l = r.Get("l");
+        e.box = Turned(0, l + L, D / 2);
+        TextOver(e, l + L / 2, 0.8 * L);
+        break;
+    }
+    case 42: {  // head A x E, body D x L, end M x F; text on the body
+        const double E = r.Get("E");
+        e.box = Turned(0, E + L + r.Get("F"), r.Get("A") / 2);
+        TextOver(e, E + L / 2, 0.8 * L);
+        e.textR = D / 2;
+        break;
+    }
+    case 7: {  // the screw (head in the counterbore from L1, shank out of the start face), the pin
+        const double L1 = r.Get("L1");
+        const bool m10 = D > 34 && D < 41;
+        const double k = m10 ? 10 : 8, head = m10 ? 16 : 13;
+        const double length = m10 ? (L1 == 110 ? 130 : L1 == 80 ? 100 : 160)
+                                  : (L1 == 105 ? 120 : L1 == 75 ? 90 : 150);
+        e.others.push_back(Turned(L1 - length, L1 + k, head / 2));
+        e.box = Turned(0, L, D / 2);
+        TextOver(e, (L - 10) / 2, 0.8 * (L - 10));
+        break;
+    }
     default:  // 4, 5, 16, 17, 20, 29: sleeves and tubes D x L
         e.box = Turned(0, L, D / 2);
         TextOver(e, L / 2, 0.8 * L);
@@ -133,6 +177,14 @@ std::string TestName(const ::testing::TestParamInfo<catalog::Row>& info) {
     return name + "_line" + std::to_string(info.param.line);
 }
 
+void ExpectBox(BODY* body, const Region& want) {
+    const Box box = BoxOf(body);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(box.lo.coordinate(i), want.lo[i], 1e-3) << "low end of axis " << i;
+        EXPECT_NEAR(box.hi.coordinate(i), want.hi[i], 1e-3) << "high end of axis " << i;
+    }
+}
+
 void ExpectValidSolids(const Result& built, const catalog::Row& r, const Expect& e,
                        const char* what) {
     SCOPED_TRACE(what);
@@ -141,20 +193,25 @@ void ExpectValidSolids(const Result& built, const catalog::Row& r, const Expect&
     EXPECT_EQ(built.pos.y(), 0);
     EXPECT_EQ(built.pos.z(), 0);
     const auto leaves = built.Leaves();
-    ASSERT_EQ(leaves.size(), 1u);
-    EXPECT_EQ(leaves[0].name, Wide(r.order) + L"_1");
-    std::string why;
-    EXPECT_TRUE(api_check_solid(leaves[0].body, &why)) << why;
-    rgb_color c;
-    ASSERT_TRUE(api_rh_get_entity_rgb(AsEntity(leaves[0].body), c));
-    EXPECT_NEAR(c.red, 1, 1e-9);
-    EXPECT_NEAR(c.green, 128 / 255.0, 1e-9);
-    EXPECT_NEAR(c.blue, 0, 1e-9);
-    const Box box = BoxOf(leaves[0].body);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(box.lo.coordinate(i), e.box.lo[i], 1e-3) << "low end of axis " << i;
-        EXPECT_NEAR(box.hi.coordinate(i), e.box.hi[i], 1e-3) << "high end of axis " << i;
+    ASSERT_EQ(leaves.size(), e.others.size() + 1);
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        SCOPED_TRACE("body " + std::to_string(i + 1));
+        EXPECT_EQ(leaves[i].name, Wide(r.order) + L"_" + std::to_wstring(i + 1));
+        std::string why;
+        EXPECT_TRUE(api_check_solid(leaves[i].body, &why)) << why;
+        rgb_color c;
+        ASSERT_TRUE(api_rh_get_entity_rgb(AsEntity(leaves[i].body), c));
+        EXPECT_NEAR(c.red, 1, 1e-9);
+        EXPECT_NEAR(c.green, 128 / 255.0, 1e-9);
+        EXPECT_NEAR(c.blue, 0, 1e-9);
+        ExpectBox(leaves[i].body, i < e.others.size() ? e.others[i] : e.box);
     }
+}
+
+// The marked body: the last one.
+BODY* Marked(const Result& built) {
+    const auto leaves = built.Leaves();
+    return leaves.empty() ? nullptr : leaves.back().body;
 }
 
 class CatalogPart : public ::testing::TestWithParam<catalog::Row> {};
@@ -175,8 +232,8 @@ TEST_P(CatalogPart, BuildsAValidSolidInItsBox) {
     shortOrder.order = "Q-7";
     const auto on = Build(Request::From(shortOrder));
     ExpectValidSolids(*on, shortOrder, e, "engraving on");
-    BODY* plain = off->Body();
-    BODY* marked = on->Body();
+    BODY* plain = Marked(*off);
+    BODY* marked = Marked(*on);
     if (!plain || !marked) return;
     const double cut = VolumeOf(plain) - VolumeOf(marked);
     ASSERT_GT(cut, 1e-3) << "no part number cut: is the sample root's font there?";

@@ -51,7 +51,8 @@ TEST(QuorrinDispatch, UnknownClassReplacesTheMessage) {
 }
 
 // The classes whose build exists.
-const std::set<int> kBuilt = {4, 5, 11, 12, 16, 17, 19, 20, 22, 23, 24, 25, 26, 27, 29, 30};
+const std::set<int> kBuilt = {1,  2,  3,  4,  5,  6,  7,  8,  11, 12, 15, 16,
+                              17, 19, 20, 22, 23, 24, 25, 26, 27, 29, 30, 42};
 
 TEST(QuorrinDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
     for (int i = 0; i < kQuorrinClassCount; ++i) {

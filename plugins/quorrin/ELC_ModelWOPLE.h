@@ -1,0 +1,17 @@
+// The support pillar with a tapped hole in its end face.
+#pragma once
+
+#include "ELC_Model.h"
+
+class ELC_ModelWOPLE : public ELC_Model {
+public:
+    void Build(asm_model*& out) override;
+};
+
+// The end face's thread from the pillar's diameter, for "MC": 5 up to 14, 10
+// from 16 to 20, 12 from 25 to 50, 16 from 55 to 80, 20 from 100; between the
+// listed ranges the thread of the range below.
+double PillarThread(double D);
+// The chamfer from the diameter: 0.3 up to 18, 0.5 from 20 to 50, 0.8 from 55
+// to 80, 1.2 from 100; between the listed ranges the size of the range below.
+double PillarChamfer(double D);
