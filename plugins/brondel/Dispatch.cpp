@@ -3,6 +3,7 @@
 
 #include "BrondelClasses.h"
 #include "SBALR_Model.h"
+#include "SBALR_ModelJNEK.h"
 #include "SBALR_ModelKEEH.h"
 #include "SBALR_ModelKEES.h"
 #include "SBALR_ModelKEESA.h"
@@ -10,6 +11,7 @@
 #include "SBALR_ModelKEEX.h"
 #include "SBALR_ModelKETM.h"
 #include "SBALR_ModelKETSA.h"
+#include "SBALR_ModelLKSK.h"
 #include "SBALR_ModelPending.h"
 
 const kelvara_class_info kBrondelClasses[] = {
@@ -50,6 +52,8 @@ std::unique_ptr<CSBALR_Model> CreateModel(int classType) {
     case 6: return std::make_unique<CSBALR_ModelKEES_E>();
     case 7: return std::make_unique<CSBALR_ModelKEES>();
     case 11: return std::make_unique<CSBALR_ModelKETM>();
+    case 12: return std::make_unique<CSBALR_ModelLKSK>();
+    case 14: return std::make_unique<CSBALR_ModelJNEK>();
     case 17: return std::make_unique<CSBALR_ModelKEEH>();
     default: {
         // A listed class without its build yet says so; anything else is unknown.

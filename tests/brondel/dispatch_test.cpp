@@ -45,7 +45,7 @@ TEST(BrondelDispatch, UnknownClassReplacesTheMessage) {
 }
 
 TEST(BrondelDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
-    const std::set<int> built = {1, 2, 5, 6, 7, 11, 17};
+    const std::set<int> built = {1, 2, 5, 6, 7, 11, 12, 14, 17};
     for (int i = 0; i < kBrondelClassCount; ++i) {
         if (built.count(kBrondelClasses[i].class_type)) continue;
         ModelParam rec;
