@@ -11,7 +11,10 @@
 #include "CHC_ModelTINK.h"
 #include "HC_Model.h"
 #include "HC_ModelGRGI.h"
+#include "HC_ModelFRZ.h"
 #include "HC_ModelKKR.h"
+#include "HC_ModelKKRParts.h"
+#include "HC_ModelTerminals.h"
 #include "HC_ModelPending.h"
 #include "HC_ModelRGIE.h"
 #include "HalvikClasses.h"
@@ -63,6 +66,11 @@ std::unique_ptr<HC_Model> CreateModel(int classType) {
     case 1: return std::make_unique<HC_ModelGRGI>();
     case 2: return std::make_unique<HC_ModelRGIE>();
     case 3: return std::make_unique<HC_ModelKKR>();
+    case 7: return std::make_unique<HC_ModelFRZ>();
+    case 8: return std::make_unique<HC_ModelKKRFU>();
+    case 9: return std::make_unique<HC_ModelKKRE>();
+    case 11: return std::make_unique<HC_ModelFTY>();
+    case 12: return std::make_unique<HC_ModelFTN>();
     case 13: return std::make_unique<CHC_ModelKGIJ>();
     case 14: return std::make_unique<CHC_ModelRZGIO>();
     case 15: return std::make_unique<CHC_ModelRZGIE>();
@@ -79,6 +87,8 @@ std::unique_ptr<HC_Model> CreateModel(int classType) {
     case 26: return std::make_unique<CHC_ModelRJGIG>();
     case 27: return std::make_unique<CHC_ModelRJGIM>();
     case 28: return std::make_unique<CHC_ModelTINK>();
+    case 29: return std::make_unique<CHC_ModelMGKFF>();
+    case 30: return std::make_unique<CHC_ModelKKRF>();
     case 31: return std::make_unique<CHC_ModelREI>();
     default: {
         // A listed class without its build yet says so; anything else is unknown.

@@ -12,7 +12,7 @@
 namespace {
 
 // Classes built from their dimensions in this version.
-const std::set<int> kBuilt = {1, 2, 3, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 31};
+const std::set<int> kBuilt = {1, 2, 3, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
 
 }  // namespace
 

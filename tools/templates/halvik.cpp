@@ -179,3 +179,58 @@ static void SpringThermocouple(ENTITY_LIST& out, double base) {
 }
 KELVARA_TEMPLATE("Halvik", "Z-KKR-J30") { SpringThermocouple(out, 30); }
 KELVARA_TEMPLATE("Halvik", "Z-KKR-J50") { SpringThermocouple(out, 50); }
+
+// Items taken whole from their template, along +z with the lead side below
+// z = 0; the builder lays them along x (+z toward -x). Each is a stack of
+// coaxial cylinders, given as (diameter, from z, to z).
+struct Step {
+    double d, z0, z1;
+};
+
+static void Stack(ENTITY_LIST& out, std::initializer_list<Step> steps) {
+    BODY* body = nullptr;
+    for (const Step& s : steps) {
+        BODY* c = Cylinder(0, s.d / 2, s.z0, s.z1);
+        if (body)
+            must(api_unite(c, body));
+        else
+            body = c;
+    }
+    out.add(entity(body));
+}
+
+// Thermocouples with a compression fitting: a nut, the fitting shank of E up
+// to C - 10 and the sleeve of A up to B - 10, where the builder adds the
+// sheath. Sizes A 2.8 / E 5 (C 30, B 40), A 4.5 / E 7 (C 35, B 45), A 7 / E 10
+// (C 40, B 50).
+KELVARA_TEMPLATE("Halvik", "Cv_FRZ1") { Stack(out, {{8, -10, 0}, {5, 0, 20}, {2.8, 20, 30}}); }
+KELVARA_TEMPLATE("Halvik", "Cv_FRZ2") { Stack(out, {{10, -10, 0}, {7, 0, 25}, {4.5, 25, 35}}); }
+KELVARA_TEMPLATE("Halvik", "Cv_FRZ3") { Stack(out, {{13, -10, 0}, {10, 0, 30}, {7, 30, 40}}); }
+
+// Thermocouple with a head of 10, a shank of 6 over 12 and a tip of 3 to 60.
+KELVARA_TEMPLATE("Halvik", "Cv_KKRFU") { Stack(out, {{10, -8, 0}, {6, 0, 12}, {3, 12, 60}}); }
+
+// Thermocouples with a flange of the diameter D (25 to 50) over 5 on the lead
+// side, a cable gland of 5 to 30 below it and a tube of 8 over 35.
+static void FlangedThermocouple(ENTITY_LIST& out, double D) {
+    Stack(out, {{5, -30, -4}, {D, -5, 0}, {8, 0, 35}});
+}
+KELVARA_TEMPLATE("Halvik", "Cv_KKRE1") { FlangedThermocouple(out, 25); }
+KELVARA_TEMPLATE("Halvik", "Cv_KKRE2") { FlangedThermocouple(out, 30); }
+KELVARA_TEMPLATE("Halvik", "Cv_KKRE3") { FlangedThermocouple(out, 35); }
+KELVARA_TEMPLATE("Halvik", "Cv_KKRE4") { FlangedThermocouple(out, 40); }
+KELVARA_TEMPLATE("Halvik", "Cv_KKRE5") { FlangedThermocouple(out, 45); }
+KELVARA_TEMPLATE("Halvik", "Cv_KKRE6") { FlangedThermocouple(out, 50); }
+
+// Feed-through terminals: a head above z = 0 and the terminal sleeve below
+// (FTY 4 over 80, FTN 6 over 50).
+KELVARA_TEMPLATE("Halvik", "Cv_FTY") { Stack(out, {{4, -80, 0}, {8, 0, 10}}); }
+KELVARA_TEMPLATE("Halvik", "Cv_FTN") { Stack(out, {{6, -50, 0}, {10, 0, 8}}); }
+
+// Miniature connectors: body and pin, for pins up to 4 and above.
+KELVARA_TEMPLATE("Halvik", "Cv_MGKFF1") { Stack(out, {{6, 0, 20}, {3, 20, 50}}); }
+KELVARA_TEMPLATE("Halvik", "Cv_MGKFF2") { Stack(out, {{10, 0, 25}, {5, 25, 60}}); }
+
+// Thermocouples with a fitting of M (5 or 6) over 10 or 12 and a tip.
+KELVARA_TEMPLATE("Halvik", "Cv_KKRF1") { Stack(out, {{10, -6, 0}, {5, 0, 10}, {3, 10, 40}}); }
+KELVARA_TEMPLATE("Halvik", "Cv_KKRF2") { Stack(out, {{12, -8, 0}, {6, 0, 12}, {4, 12, 60}}); }
