@@ -3,6 +3,8 @@
 
 #include "MOC_Model.h"
 #include "MOC_ModelFALO.h"
+#include "MOC_ModelFIRA.h"
+#include "MOC_ModelFIRAM.h"
 #include "MOC_ModelFUMAX.h"
 #include "MOC_ModelFUMAZ.h"
 #include "MOC_ModelFYR.h"
@@ -12,7 +14,10 @@
 #include "MOC_ModelGALTX.h"
 #include "MOC_ModelGALX.h"
 #include "MOC_ModelGESK.h"
+#include "MOC_ModelGIBU.h"
+#include "MOC_ModelGIBUR.h"
 #include "MOC_ModelGOLT.h"
+#include "MOC_ModelGORT.h"
 #include "MOC_ModelPending.h"
 #include "TessalyClasses.h"
 
@@ -78,11 +83,16 @@ std::unique_ptr<MOC_Model> CreateModel(int classType) {
     case 2: return std::make_unique<MOC_ModelFUMAZ>();
     case 3: return std::make_unique<MOC_ModelFALO>();
     case 4: return std::make_unique<MOC_ModelFUMAX>();
+    case 7: return std::make_unique<MOC_ModelGIBUR>();
     case 16: return std::make_unique<MOC_ModelGALM>();
     case 17: return std::make_unique<MOC_ModelGALRM>();
     case 18: return std::make_unique<MOC_ModelGALT>();
     case 19: return std::make_unique<MOC_ModelGALTX>();
     case 20: return std::make_unique<MOC_ModelGALX>();
+    case 26: return std::make_unique<MOC_ModelGIBU>();
+    case 31: return std::make_unique<MOC_ModelGORT>();
+    case 32: return std::make_unique<MOC_ModelFIRA>();
+    case 33: return std::make_unique<MOC_ModelFIRAM>();
     case 35: return std::make_unique<MOC_ModelFYR>();
     case 39: return std::make_unique<MOC_ModelGOLT>();
     default: {

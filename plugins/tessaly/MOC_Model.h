@@ -10,6 +10,14 @@
 #include "MOC_Checks.h"
 #include "ModelParam.h"
 
+// Where a template part carries its part number: a flat text at most
+// maxWidth long with characters g high, stood up on the plane y = 0 (material
+// on +y) and moved by `at`.
+struct MOC_SideText {
+    double maxWidth, g;
+    SPAvector at;
+};
+
 // One coaxial stage of a round part along +x: its length and diameter.
 struct MOC_Stage {
     double length, diameter;
@@ -77,6 +85,14 @@ protected:
     // number (characters g high) stands on the long side y = -B/2.
     void BuildTwoHolePlate(asm_model*& out, MOC_Checks& checks, double t, double dia, double g,
                            double slot);
+
+    // The template parts: the template file of stem, imported as separate
+    // bodies or merged into one, the alterations on the first body and, when
+    // text is given, the part number on its side. An empty stem (no template
+    // for these sizes) or a template the installation lacks gives no model and
+    // a message naming `series` and `sizes`.
+    void BuildTemplatePart(asm_model*& out, const wchar_t* series, const CString& sizes,
+                           const CString& stem, bool merged, const MOC_SideText* text);
 
     // A build that cannot make its part: the reason as a message piece, no model.
     void Refuse(asm_model*& out, const CString& why);

@@ -1,0 +1,231 @@
+// Every template part of the catalog built through the entry point from the
+// sample installation's templates, with engraving off, and the first size of
+// each series with engraving on too: the bodies of the template in its order,
+// each a valid closed solid named after the part number, in the boxes and
+// with the volumes the sample templates are drawn to, and the part number cut
+// 0.1 deep into the side face the series marks. Then the shared imports, and
+// sizes or installations without a template.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <map>
+
+#include "tessaly_build.h"
+
+using namespace tessaly;
+
+namespace {
+
+const std::map<int, std::string>& Series() {
+    static const std::map<int, std::string> s = {
+        {7, "GIBUR"}, {26, "GIBU"}, {31, "GORT"}, {32, "FIRA"}, {33, "FIRAM"}};
+    return s;
+}
+
+std::vector<catalog::Row> Rows() {
+    std::vector<catalog::Row> rows;
+    for (const auto& r : catalog::Load("tessaly.tsv"))
+        if (Series().count(r.classType)) rows.push_back(r);
+    return rows;
+}
+
+bool Engraved(const catalog::Row& r) {
+    for (const auto& other : Rows())
+        if (other.classType == r.classType) return other.line == r.line;
+    return false;
+}
+
+double Disc(double d) { return kPi * d * d / 4; }
+
+struct Solid {
+    double lo[3], hi[3];
+    double volume;
+};
+struct Expect {
+    std::vector<Solid> bodies;
+    bool engraved = false;
+    double face = 0;           // the marked side lies on y = face
+    double halfWidth = 0;      // the text stays within x = +-halfWidth
+    double zMid = 0, g = 0;    // and within zMid +- g/2
+};
+
+// The sample templates' shapes, worked out from the catalog dimensions.
+Expect ExpectedFor(const catalog::Row& r) {
+    Expect e;
+    const double A = r.Get("A"), W = r.Get("W"), H = r.Get("H"), L = r.Get("L"), T = r.Get("T");
+    switch (r.classType) {
+    case 26: {  // flanged bush, no marking
+        const double D = r.Get("D");
+        e.bodies.push_back({{-D / 2, -D / 2, 0}, {D / 2, D / 2, H},
+                            Disc(D) * 3 + Disc(D - 6) * (H - 3) - Disc(r.Get("d")) * H});
+        break;
+    }
+    case 7:  // guide plate and its boss, merged into one
+        e.bodies.push_back({{-A / 2, -W / 2, 0}, {A / 2, W / 2, H + 5},
+                            A * W * H - 2 * Disc(6.6) * H + Disc(W / 2) * 5});
+        e.engraved = true, e.face = -W / 2, e.halfWidth = 0.3 * r.Get("A1");
+        e.zMid = H / 2, e.g = H / 2;
+        break;
+    case 31:
+        e.bodies.push_back({{-20, -12, -10}, {20, 12, 10}, 40 * 24 * 20 - 2 * Disc(6.6) * 20});
+        e.engraved = true, e.face = -W, e.halfWidth = 8.4, e.zMid = 0, e.g = 12;
+        break;
+    case 32:
+    case 33:  // stop plate, then its pin
+        e.bodies.push_back({{-L / 2, -T, -A}, {L / 2, 0, 0}, L * T * A - 2 * Disc(9) * T});
+        e.bodies.push_back({{-8, 0, -A / 2 - 8}, {8, 15, -A / 2 + 8}, Disc(16) * 15});
+        e.engraved = true, e.face = -T, e.zMid = -15, e.g = 15;
+        e.halfWidth = (r.classType == 32 ? 0.3 : 0.225) * L;
+        break;
+    }
+    return e;
+}
+
+std::string TestName(const ::testing::TestParamInfo<catalog::Row>& info) {
+    std::string name = info.param.order;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name + "_line" + std::to_string(info.param.line);
+}
+
+void ExpectBodies(const Result& built, const catalog::Row& r, const Expect& e, bool exact,
+                  const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(built.messages.empty()) << CString(built.messages.front()).utf8();
+    const auto leaves = built.Leaves();
+    ASSERT_EQ(leaves.size(), e.bodies.size());
+    for (size_t k = 0; k < leaves.size(); ++k) {
+        SCOPED_TRACE("body " + std::to_string(k + 1));
+        EXPECT_EQ(leaves[k].name, Wide(r.order) + L"_" + std::to_wstring(k + 1));
+        std::string why;
+        EXPECT_TRUE(api_check_solid(leaves[k].body, &why)) << why;
+        rgb_color c;
+        ASSERT_TRUE(api_rh_get_entity_rgb(AsEntity(leaves[k].body), c));
+        EXPECT_NEAR(c.green, 128 / 255.0, 1e-9);
+        const Box box = BoxOf(leaves[k].body);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(box.lo.coordinate(i), e.bodies[k].lo[i], 1e-3) << "low end of axis " << i;
+            EXPECT_NEAR(box.hi.coordinate(i), e.bodies[k].hi[i], 1e-3) << "high end of axis " << i;
+        }
+        if (exact) EXPECT_NEAR(VolumeOf(leaves[k].body), e.bodies[k].volume, 1e-6 * e.bodies[k].volume);
+    }
+}
+
+class CatalogTemplatePart : public ::testing::TestWithParam<catalog::Row> {};
+
+}  // namespace
+
+TEST_P(CatalogTemplatePart, BuildsTheTemplateBodiesWithEngravingOnAndOff) {
+    const catalog::Row& r = GetParam();
+    SCOPED_TRACE(r.Where());
+    const Request q = Request::From(r);
+    const Expect e = ExpectedFor(r);
+    const auto off = BuildWithoutEngraving(q);
+    ExpectBodies(*off, r, e, true, "engraving off");
+    if (!Engraved(r)) return;
+    const auto on = Build(q);
+    ExpectBodies(*on, r, e, false, "engraving on");
+    const auto plain = off->Leaves(), marked = on->Leaves();
+    if (plain.size() != e.bodies.size() || marked.size() != e.bodies.size()) return;
+    // Only the first body is marked.
+    for (size_t k = 1; k < plain.size(); ++k)
+        EXPECT_NEAR(VolumeOf(marked[k].body), VolumeOf(plain[k].body), 1e-9);
+    const double cut = VolumeOf(plain[0].body) - VolumeOf(marked[0].body);
+    if (!e.engraved) {
+        EXPECT_NEAR(cut, 0, 1e-9);
+        return;
+    }
+    ASSERT_GT(cut, 1e-3) << "no part number cut: is the sample root's font there?";
+    kernel_scope scope;
+    BODY* removed = nullptr;
+    BODY* kept = nullptr;
+    ASSERT_TRUE(api_copy_body(plain[0].body, removed).ok());
+    ASSERT_TRUE(api_copy_body(marked[0].body, kept).ok());
+    ASSERT_TRUE(api_subtract(kept, removed).ok());
+    const Box where = BoxOf(removed);
+    EXPECT_NEAR(where.lo.y(), e.face, 1e-3);
+    EXPECT_NEAR(where.hi.y(), e.face + 0.1, 1e-3);
+    EXPECT_GE(where.lo.x(), -e.halfWidth - 1e-3);
+    EXPECT_LE(where.hi.x(), e.halfWidth + 1e-3);
+    EXPECT_GE(where.lo.z(), e.zMid - e.g / 2 - 1e-3);
+    EXPECT_LE(where.hi.z(), e.zMid + e.g / 2 + 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tessaly, CatalogTemplatePart, ::testing::ValuesIn(Rows()), TestName);
+
+TEST(TessalyCatalog, EveryTemplateSeriesHasTwoRows) {
+    std::map<int, int> sizes;
+    for (const auto& r : Rows()) ++sizes[r.classType];
+    for (const auto& [type, code] : Series()) EXPECT_GE(sizes[type], 2) << code;
+}
+
+namespace {
+// The shared imports, opened up for the test.
+class Importer : public MOC_Model {
+public:
+    using MOC_Model::ImportList;
+    using MOC_Model::ImportMerged;
+};
+}  // namespace
+
+TEST(TessalyTemplates, MergedImportUnitesEveryBodyAndListImportKeepsThemApart) {
+    // Sample_TwoBlocks: 10 x 20 x 5 at the origin, then 10 x 10 x 10 from x = 20.
+    kernel_scope scope;
+    Importer m;
+    BODY* merged = nullptr;
+    m.ImportMerged(L"Sample_TwoBlocks", merged);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_NEAR(VolumeOf(merged), 2000, 1e-6);
+    const Box box = BoxOf(merged);
+    EXPECT_NEAR(box.lo.x(), 0, 1e-6);
+    EXPECT_NEAR(box.hi.x(), 30, 1e-6);
+    EXPECT_NEAR(box.hi.y(), 20, 1e-6);
+    EXPECT_NEAR(box.hi.z(), 10, 1e-6);
+    ENTITY_LIST list;
+    m.ImportList(L"Sample_TwoBlocks", list);
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_NEAR(VolumeOf(AsBody(list[0])), 1000, 1e-6);
+    // A file the installation lacks gives nothing.
+    ENTITY_LIST none;
+    m.ImportList(L"Cv_NOSUCH", none);
+    EXPECT_EQ(none.count(), 0);
+    BODY* empty = nullptr;
+    m.ImportMerged(L"Cv_NOSUCH", empty);
+    if (empty) EXPECT_NEAR(VolumeOf(empty), 0, 1e-9);
+    EXPECT_TRUE(m.m_strMessage.IsEmpty());
+}
+
+TEST(TessalyTemplates, NoTemplateGivesNoModelAndSaysWhy) {
+    struct Case {
+        int classType;
+        const char* type;
+        const char* key;
+        const char* value;  // as the host sends it
+        const wchar_t* says;
+    };
+    const Case cases[] = {
+        {26, "GIBU", "H", "11.70001", L"Cannot build GIBU: no template for H=11.70001"},
+        {7, "GIBUR", "A", "40", L"Cannot build GIBUR: no template for A=40"},
+        {32, "FIRA", "A", "80", L"Cannot build FIRA: no template for A=80"},
+        {33, "FIRAM", "A", "63", L"Cannot build FIRAM: no template for A=63"},
+    };
+    for (const Case& c : cases) {
+        Request q;
+        q.classType = c.classType;
+        q.Set("Type", c.type).Set("Order", "X-1").Set(c.key, c.value);
+        const auto built = BuildWithoutEngraving(q);
+        EXPECT_EQ(built->model, nullptr) << c.type;
+        ASSERT_EQ(built->messages.size(), 1u) << c.type;
+        EXPECT_EQ(built->messages[0], c.says);
+    }
+    // An installation without the template file.
+    RootSwitch root("/nonexistent-kelvara-root");
+    Request q;
+    q.classType = 31;
+    q.Set("Type", "GORT").Set("Order", "X-1").Set("W", 12);
+    const auto built = Build(q);
+    EXPECT_EQ(built->model, nullptr);
+    ASSERT_EQ(built->messages.size(), 1u);
+    EXPECT_EQ(built->messages[0], L"Cannot build GORT: the template Cv_GORT is not installed");
+}

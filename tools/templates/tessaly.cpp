@@ -1,0 +1,69 @@
+// Sample templates of the mold-opening-controller plug-in: simplified catalog
+// parts with the bodies, order, axes and sizes its template builders expect.
+#include "template_recipe.h"
+
+namespace {
+
+BODY* Block(double x1, double y1, double z1, double x2, double y2, double z2) {
+    BODY* b = nullptr;
+    must(api_solid_block(SPAposition(x1, y1, z1), SPAposition(x2, y2, z2), b));
+    return b;
+}
+
+BODY* Cylinder(const SPAposition& p1, const SPAposition& p2, double d) {
+    BODY* b = nullptr;
+    must(api_solid_cylinder_cone(p1, p2, d / 2, d / 2, d / 2, nullptr, b));
+    return b;
+}
+
+// Flanged bush standing on z = 0: flange D across and 3 thick, body D - 6
+// across up to the height H, bored d through.
+void FlangedBush(ENTITY_LIST& out, double D, double H, double d) {
+    BODY* bush = Cylinder(SPAposition(0, 0, 0), SPAposition(0, 0, 3), D);
+    must(api_unite(Cylinder(SPAposition(0, 0, 3), SPAposition(0, 0, H), D - 6), bush));
+    must(api_subtract(Cylinder(SPAposition(0, 0, 0), SPAposition(0, 0, H), d), bush));
+    out.add(entity(bush));
+}
+
+// Guide plate A long (x), W wide (y) and H thick on z = 0, two bolt holes 6
+// in from its ends, and a boss W/2 across standing 5 above its top, drawn as a
+// second body sunk 1 into the plate.
+void GuidePlate(ENTITY_LIST& out, double A, double W, double H) {
+    BODY* plate = Block(-A / 2, -W / 2, 0, A / 2, W / 2, H);
+    for (double x : {-(A / 2 - 6), A / 2 - 6})
+        must(api_subtract(Cylinder(SPAposition(x, 0, 0), SPAposition(x, 0, H), 6.6), plate));
+    out.add(entity(plate));
+    out.add(entity(Cylinder(SPAposition(0, 0, H - 1), SPAposition(0, 0, H + 5), W / 2)));
+}
+
+// Stop plate L long (x), T thick (y from -T to 0) and A high (z from -A to
+// 0), bolted through its thickness 10 in from its ends; the second body is
+// the stop pin, 16 across, standing 15 out of the face y = 0 at mid-height.
+void StopPlate(ENTITY_LIST& out, double A, double L, double T) {
+    BODY* plate = Block(-L / 2, -T, -A, L / 2, 0, 0);
+    for (double x : {-(L / 2 - 10), L / 2 - 10})
+        must(api_subtract(Cylinder(SPAposition(x, -T, -A / 2), SPAposition(x, 0, -A / 2), 9), plate));
+    out.add(entity(plate));
+    out.add(entity(Cylinder(SPAposition(0, 0, -A / 2), SPAposition(0, 15, -A / 2), 16)));
+}
+
+}  // namespace
+
+KELVARA_TEMPLATE("Tessaly", "Cv_GIBU1") { FlangedBush(out, 20, 11.7, 10); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GIBU2") { FlangedBush(out, 25, 14.6, 13); }
+
+KELVARA_TEMPLATE("Tessaly", "Cv_GIBUR1") { GuidePlate(out, 38, 20, 10); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GIBUR2") { GuidePlate(out, 46.5, 25, 12); }
+
+// Stop block 40 x 24 x 20 centred on the origin, two bolt holes along z.
+KELVARA_TEMPLATE("Tessaly", "Cv_GORT") {
+    BODY* block = Block(-20, -12, -10, 20, 12, 10);
+    for (double x : {-14.0, 14.0})
+        must(api_subtract(Cylinder(SPAposition(x, 0, -10), SPAposition(x, 0, 10), 6.6), block));
+    out.add(entity(block));
+}
+
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRA1") { StopPlate(out, 63, 80, 20); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRA2") { StopPlate(out, 100, 120, 25); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRAM1") { StopPlate(out, 36, 50, 16); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRAM2") { StopPlate(out, 52, 70, 20); }
