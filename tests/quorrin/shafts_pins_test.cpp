@@ -224,3 +224,26 @@ TEST(QuorrinShafts, PillarWithoutAThreadSizeSaysSo) {
     EXPECT_EQ(built->messages[0].rfind(L"Error in ", 0), 0u) << CString(built->messages[0]).utf8();
     EXPECT_NEAR(FirstHit(built->Body(), SPAposition(90, 0, 0), SPAvector(-1, 0, 0)), 10, 1e-6);
 }
+
+// With the flat near the end ordered, the part number stays on the first
+// L - 10: centred on 45 of the 100 long shaft, clear of the flat from 90.
+TEST(QuorrinShafts, MarkingKeepsOffTheEndFlat) {
+    const Request q = Part(1, {{"D", 12}, {"L", 100}, {"M", 6}, {"l", 12}, {"AVC", 1}});
+    const auto off = BuildWithoutEngraving(q);
+    const auto on = Build(q);
+    ASSERT_NE(off->Body(), nullptr);
+    ASSERT_NE(on->Body(), nullptr);
+    std::string why;
+    EXPECT_TRUE(api_check_solid(on->Body(), &why)) << why;
+    kernel_scope scope;
+    BODY* removed = nullptr;
+    BODY* kept = nullptr;
+    ASSERT_TRUE(api_copy_body(off->Body(), removed).ok());
+    ASSERT_TRUE(api_copy_body(on->Body(), kept).ok());
+    ASSERT_TRUE(api_subtract(kept, removed).ok());
+    ASSERT_GT(VolumeOf(removed), 1e-3) << "no part number cut";
+    const Box where = BoxOf(removed);
+    EXPECT_GE(where.lo.x(), 45 - 36 - 1e-3);
+    EXPECT_LE(where.hi.x(), 45 + 36 + 1e-3);
+    EXPECT_NEAR((where.lo.x() + where.hi.x()) / 2, 45, 0.5);
+}

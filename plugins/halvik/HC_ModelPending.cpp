@@ -1,7 +1,0 @@
-#include "HC_ModelPending.h"
-
-void HC_ModelPending::Build(asm_model*& out) {
-    out = nullptr;
-    m_strMessage += CString(m_className);
-    m_strMessage += L" is not available in this version;";
-}
