@@ -2,6 +2,8 @@
 // shares.
 #include "CSCU_Model.h"
 
+#include <cmath>
+
 #include "EntityRef.h"
 #include "ModelColour.h"
 
@@ -59,4 +61,10 @@ void CSCU_Model::RoundByRay(BODY* body, const SPAposition& p, const SPAvector& v
     EDGE* edge = nullptr;
     api_kvz_pick_edge(body, p, v, edge);
     api_kvz_round_edge(edge, radius);
+}
+
+bool CSCU_Model::AllFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
 }

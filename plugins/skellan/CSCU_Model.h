@@ -1,6 +1,8 @@
 // Model base of the slide-core-unit plug-in.
 #pragma once
 
+#include <initializer_list>
+
 #include "API_Support.h"
 #include "ModelParam.h"
 
@@ -40,6 +42,8 @@ protected:
     // m/2 further, with a drill point. It enters the end face x = 0, or with
     // farEnd the end face x = L.
     void CutEndTap(BODY* target, double m, bool farEnd);
+    // True when every value is a finite number.
+    static bool AllFinite(std::initializer_list<double> values);
     // Across flats and flat length of the wrench flats on a shaft of diameter D.
     static void WrenchFlats(double D, double& across, double& length);
     // Colour from the record (0..255 per channel, /255, clamped).

@@ -23,6 +23,9 @@ CString CSCU_ModelFERLAQ::Fault() const {
     const ModelParam& p = m_ModelParam;
     const int form = p.ad_righttype;
     CString why;
+    if (!AllFinite({p.D, p.L, p.F, p.P, p.C, p.W, p.B, p.D1, p.M, p.Q, p.V, p.H_alt, p.K_alt,
+                    p.SCB_alt, p.SSC, p.WSC, p.X, p.T}))
+        return L"A dimension of the shaft is not a finite number;";
     if (form < 1 || form > 3) {
         why.Format(L"The end form ad_righttype=%d is not 1 (pin), 2 (flatted end) or 3 (pin with "
                    L"groove): no shaft;",

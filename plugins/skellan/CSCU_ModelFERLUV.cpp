@@ -21,6 +21,9 @@ CString CSCU_ModelFERLUV::Fault() const {
     const ModelParam& p = m_ModelParam;
     const int form = p.ad_righttype;
     CString why;
+    if (!AllFinite({p.D, p.L, p.F, p.P, p.C, p.V, p.Y, p.B, p.D1, p.M, p.H_alt, p.K_alt,
+                    p.SCB_alt, p.SSC, p.WSC, p.X}))
+        return L"A dimension of the shaft is not a finite number;";
     if (form != 1 && form != 2) {
         why.Format(L"The shaft form ad_righttype=%d is not 1 (plain) or 2 (three stages): no "
                    L"shaft;",

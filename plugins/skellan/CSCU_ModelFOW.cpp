@@ -25,6 +25,8 @@ void Sizes(const ModelParam& p, double& h, double& b, double& r) {
 CString CSCU_ModelFOW::Fault() const {
     const ModelParam& p = m_ModelParam;
     double h = 0, b = 0, r = 0;
+    if (!AllFinite({p.A, p.L, p.T, p.W, p.tt, p.TC, p.HC}))
+        return L"A dimension of the base plate is not a finite number;";
     Sizes(p, h, b, r);
     if (p.L <= 0 || h <= 3 || b <= 0)
         return L"The base plate needs a length L, a base height above 3 and a base width;";

@@ -14,6 +14,8 @@ using namespace scu_round;
 
 CString CSCU_ModelFOWRI::Fault() const {
     const ModelParam& p = m_ModelParam;
+    if (!AllFinite({p.A, p.B, p.C, p.D, p.D1, p.E, p.F, p.L, p.T, p.d}))
+        return L"A dimension of the block is not a finite number;";
     if (p.A <= 0 || p.B <= 0 || p.C <= 0 || p.E <= 0 || p.L <= 0)
         return L"The block needs its width A, heights C and B and lengths E and L;";
     const double bore = std::max(p.D1, p.d);

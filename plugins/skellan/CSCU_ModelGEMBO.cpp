@@ -14,6 +14,8 @@ using namespace scu_round;
 
 CString CSCU_ModelGEMBO::Fault() const {
     const ModelParam& p = m_ModelParam;
+    if (!AllFinite({p.A, p.B, p.L, p.S, p.W}))
+        return L"A dimension of the block is not a finite number;";
     if (p.L <= 0 || p.A <= 0 || p.B <= p.A || p.W < p.B)
         return L"The rail block needs a length L and a slot A narrower than the rails' outside B, "
                L"within the width W;";

@@ -275,6 +275,7 @@ TEST(SkellanShaftsByHand, ImpossibleShaftsSayWhyAndReturnNoModel) {
         {6, {L"ad_righttype=2", L"D=20", L"L=40", L"V=16", L"Y=20", L"P=12", L"F=25"},
          "The three-stage shaft needs end diameters V and P below D and stage lengths Y and F that "
          "leave room for the middle stage;"},
+        {5, With(kPinShaft, {L"H=1e999", L"SC-B=25"}), "A dimension of the shaft is not a finite number;"},
         // The end chamfer runs out exactly on the tapped flat: no valid solid.
         {5, {L"ad_righttype=1", L"D=10", L"L=60", L"F=15", L"P=6", L"C=0.5", L"SCM=1"},
          "The shaft could not be made as a valid solid from these dimensions;"},
@@ -285,4 +286,19 @@ TEST(SkellanShaftsByHand, ImpossibleShaftsSayWhyAndReturnNoModel) {
         EXPECT_EQ(b.model, nullptr);
         EXPECT_EQ(b.rec.Message.utf8(), c.message);
     }
+}
+
+TEST(SkellanShaftsByHand, NoRoomForThePartNumberLeavesTheShaftUnmarked) {
+    // With T beyond F the marking would span the whole length and more: the
+    // shaft is handed out whole and unmarked.
+    double plain = 0;
+    {
+        InstallRoot root(false);
+        plain = Shaft(5, L"FERLAQ", With(kPinShaft, {L"T=30"})).Volume();
+    }
+    InstallRoot root(true);
+    const Built b = Shaft(5, L"FERLAQ", With(kPinShaft, {L"T=30"}));
+    EXPECT_SOLID(b);
+    EXPECT_NEAR(b.Volume(), plain, 1e-6);
+    EXPECT_EQ(b.rec.F, 80);
 }
