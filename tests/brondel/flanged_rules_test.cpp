@@ -120,3 +120,44 @@ TEST(BrondelFlangedRules, DimensionsThatMakeNoBushingSaySo) {
         EXPECT_EQ(std::count(message.begin(), message.end(), ';'), 1) << message;
     }
 }
+
+TEST(BrondelFlangedRules, PartNumberOnTheFlat) {
+    // KC = 16: the flat lies 16 from the axis on the -x side of the output,
+    // and the number, at most 0.8 · 2·√(400 - 256) = 19.2 long and 2.25 high,
+    // is cut 0.1 deep into it: less than its box, more than nothing.
+    const Pairs dims = With(kKees, {{"KC", "16"}});
+    double plain = 0;
+    {
+        InstallRoot root(false);
+        const Built b = BuildPart(7, "KEES", "KEES16-50", dims);
+        ASSERT_NE(b.Part(), nullptr) << b.rec.Message.utf8();
+        EXPECT_NEAR(BoxOf(b.Part()).lo.x(), -16, 1e-6);
+        EXPECT_NEAR(FirstHit(b.Part(), SPAposition(-20, 0, 5), SPAvector(1, 0, 0)), 4, 1e-6);
+        plain = VolumeOf(b.Part());
+    }
+    InstallRoot root(true);
+    const Built b = BuildPart(7, "KEES", "KEES16-50", dims);
+    ASSERT_NE(b.Part(), nullptr) << b.rec.Message.utf8();
+    EXPECT_TRUE(IsValidSolid(b.Part()));
+    const double cut = plain - VolumeOf(b.Part());
+    EXPECT_GT(cut, 0.1);
+    EXPECT_LT(cut, 19.2 * 2.25 * 0.1);
+}
+
+TEST(BrondelFlangedRules, InletThenSprueOpeningToTheTip) {
+    // F = 10: the conical inlet narrows from 7 where it leaves the R11 seat
+    // to P + 2 = 5.5 at 13 from the nozzle face (z = 10 in the output); the
+    // sprue is P = 3.5 wide there and opens at 2° included towards the tip.
+    InstallRoot root(false);
+    const Built b = BuildPart(1, "KEESA", "KEESA16-50", With(kKees, {{"F", "10"}}));
+    ASSERT_NE(b.Part(), nullptr) << b.rec.Message.utf8();
+    EXPECT_TRUE(IsValidSolid(b.Part()));
+    const double z0 = 3 - (11 - std::sqrt(121 - 3.5 * 3.5));  // inlet leaves the seat
+    EXPECT_NEAR(FirstHit(b.Part(), SPAposition(0, 0, -2), SPAvector(0, 1, 0)),
+                3.5 - 0.75 * (12 - z0) / (13 - z0), 1e-6);
+    for (double down : {14.0, 40.0}) {
+        SCOPED_TRACE(down);
+        EXPECT_NEAR(FirstHit(b.Part(), SPAposition(0, 0, 10 - down), SPAvector(0, 1, 0)),
+                    1.75 + std::tan(Rad(1)) * (down - 13), 1e-6);
+    }
+}
