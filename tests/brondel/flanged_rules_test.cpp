@@ -161,3 +161,30 @@ TEST(BrondelFlangedRules, InletThenSprueOpeningToTheTip) {
                     1.75 + std::tan(Rad(1)) * (down - 13), 1e-6);
     }
 }
+
+TEST(BrondelFlangedRules, TipAlterationsAtTheOutputTip) {
+    // The tip face of the 50 shank is at z = -50 in the output. Straight
+    // down inside the shank from z = -40, 5 off the axis on y: out through
+    // the tip face 10 on, through a runner along y sooner by its depth; a
+    // collar makes the part 5 longer.
+    struct Case {
+        const char* what;
+        Pairs more;
+        double hit, bottom;
+    };
+    const Case cases[] = {
+        {"plain tip", {}, 10, -50},
+        {"collar", {{"ZC", "1"}}, 15, -55},
+        {"trapezoidal runner 6 wide, 4 deep", {{"AIW", "6"}}, 6, -50},
+        {"half-round runner R2", {{"BIR", "2"}}, 8, -50},
+    };
+    InstallRoot root(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Built b = BuildPart(7, "KEES", "KEES16-50", With(kKees, c.more));
+        ASSERT_NE(b.Part(), nullptr) << b.rec.Message.utf8();
+        EXPECT_TRUE(IsValidSolid(b.Part()));
+        EXPECT_NEAR(BoxOf(b.Part()).lo.z(), c.bottom, 1e-6);
+        EXPECT_NEAR(FirstHit(b.Part(), SPAposition(0, 5, -40), SPAvector(0, 0, -1)), c.hit, 1e-6);
+    }
+}
