@@ -135,3 +135,23 @@ TEST_F(BrondelLibrary, UnusedKeysThroughTheDescription) {
     CStringArray shortValues = Array({L"1"});
     EXPECT_EQ(info_->unused_keys(&names, &shortValues, &unused), -1);  // malformed: no throw
 }
+
+TEST_F(BrondelLibrary, BuiltRingComesBackNamedAtTheOrigin) {
+    ASSERT_NE(entry_, nullptr);
+    Call call;
+    call.names = Array({L"Type", L"Order", L"H", L"T_", L"D", L"dd", L"B"});
+    call.values = Array({L"LKSK", L"LKSK120-10", L"120", L"10", L"60", L"9", L"100"});
+    call.attrNames = Array({L"ClassType", L"ad_ColorR", L"ad_ColorG", L"ad_ColorB"});
+    call.attrValues = Array({L"12", L"0", L"255", L"0"});
+    call.Run(entry_);
+    ASSERT_NE(call.model, nullptr);
+    ASSERT_NE(call.model, kUntouched);
+    EXPECT_TRUE(Items(call.outList).empty());
+    EXPECT_EQ(call.pos.x(), 0);
+    EXPECT_EQ(call.pos.y(), 0);
+    EXPECT_EQ(call.pos.z(), 0);
+    const std::vector<asm_leaf> leaves = asm_flatten(call.model);
+    ASSERT_EQ(leaves.size(), 1u);
+    EXPECT_EQ(leaves[0].name, L"LKSK120-10_1");
+    EXPECT_TRUE(api_check_solid(leaves[0].body));
+}
