@@ -17,7 +17,9 @@
 #include "MOC_ModelGIBU.h"
 #include "MOC_ModelGIBUR.h"
 #include "MOC_ModelGOLT.h"
+#include "MOC_ModelGORQT.h"
 #include "MOC_ModelGORT.h"
+#include "MOC_ModelGORTY.h"
 #include "MOC_ModelPending.h"
 #include "TessalyClasses.h"
 
@@ -83,6 +85,7 @@ std::unique_ptr<MOC_Model> CreateModel(int classType) {
     case 2: return std::make_unique<MOC_ModelFUMAZ>();
     case 3: return std::make_unique<MOC_ModelFALO>();
     case 4: return std::make_unique<MOC_ModelFUMAX>();
+    case 6: return std::make_unique<MOC_ModelGORQT>();
     case 7: return std::make_unique<MOC_ModelGIBUR>();
     case 16: return std::make_unique<MOC_ModelGALM>();
     case 17: return std::make_unique<MOC_ModelGALRM>();
@@ -90,6 +93,7 @@ std::unique_ptr<MOC_Model> CreateModel(int classType) {
     case 19: return std::make_unique<MOC_ModelGALTX>();
     case 20: return std::make_unique<MOC_ModelGALX>();
     case 26: return std::make_unique<MOC_ModelGIBU>();
+    case 30: return std::make_unique<MOC_ModelGORTY>();
     case 31: return std::make_unique<MOC_ModelGORT>();
     case 32: return std::make_unique<MOC_ModelFIRA>();
     case 33: return std::make_unique<MOC_ModelFIRAM>();

@@ -94,6 +94,11 @@ protected:
     void BuildTemplatePart(asm_model*& out, const wchar_t* series, const CString& sizes,
                            const CString& stem, bool merged, const MOC_SideText* text);
 
+    // True when the template of stem is installed; otherwise the build gives
+    // no model and says why (no stem: no template for these sizes).
+    bool TemplateAvailable(asm_model*& out, const wchar_t* series, const CString& sizes,
+                           const CString& stem);
+
     // A build that cannot make its part: the reason as a message piece, no model.
     void Refuse(asm_model*& out, const CString& why);
 

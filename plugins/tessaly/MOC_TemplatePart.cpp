@@ -8,17 +8,23 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
 
-void MOC_Model::BuildTemplatePart(asm_model*& out, const wchar_t* series, const CString& sizes,
-                                  const CString& stem, bool merged, const MOC_SideText* text) {
+bool MOC_Model::TemplateAvailable(asm_model*& out, const wchar_t* series, const CString& sizes,
+                                  const CString& stem) {
     if (stem.IsEmpty()) {
         Refuse(out, CString(L"Cannot build ") + series + L": no template for " + sizes);
-        return;
+        return false;
     }
     if (TemplatePath(template_folder::Tessaly, stem).IsEmpty()) {
         Refuse(out, CString(L"Cannot build ") + series + L": the template " + stem +
                         L" is not installed");
-        return;
+        return false;
     }
+    return true;
+}
+
+void MOC_Model::BuildTemplatePart(asm_model*& out, const wchar_t* series, const CString& sizes,
+                                  const CString& stem, bool merged, const MOC_SideText* text) {
+    if (!TemplateAvailable(out, series, sizes, stem)) return;
 
     ENTITY_LIST bodies;
     API_BEGIN

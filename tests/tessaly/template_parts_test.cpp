@@ -19,7 +19,8 @@ namespace {
 
 const std::map<int, std::string>& Series() {
     static const std::map<int, std::string> s = {
-        {7, "GIBUR"}, {26, "GIBU"}, {31, "GORT"}, {32, "FIRA"}, {33, "FIRAM"}};
+        {6, "GORQT"}, {7, "GIBUR"}, {26, "GIBU"}, {30, "GORTY"},
+        {31, "GORT"},  {32, "FIRA"},  {33, "FIRAM"}};
     return s;
 }
 
@@ -45,6 +46,7 @@ struct Solid {
 struct Expect {
     std::vector<Solid> bodies;
     bool engraved = false;
+    bool round = false;        // marked round a pin along x (else on a flat side)
     double face = 0;           // the marked side lies on y = face
     double halfWidth = 0;      // the text stays within x = +-halfWidth
     double zMid = 0, g = 0;    // and within zMid +- g/2
@@ -67,6 +69,19 @@ Expect ExpectedFor(const catalog::Row& r) {
         e.engraved = true, e.face = -W / 2, e.halfWidth = 0.3 * r.Get("A1");
         e.zMid = H / 2, e.g = H / 2;
         break;
+    case 6: {  // headed pin turned onto the x axis, text round the pin
+        const double D1 = r.Get("D1"), BL = r.Get("BL"), h = (D1 + 8) / 2;
+        e.bodies.push_back({{-6, -h, -h}, {BL, h, h}, Disc(D1 + 8) * 6 + Disc(D1) * BL});
+        e.engraved = true, e.round = true;
+        e.face = BL / 2, e.halfWidth = 0.4 * BL;
+        break;
+    }
+    case 30: {
+        const double Y = r.type == "G-GORTY" ? 25 : 28;
+        e.bodies.push_back({{-20, -Y, 0}, {20, Y, 25}, 40 * 2 * Y * 25 - 2 * Disc(6.6) * 25});
+        e.engraved = true, e.face = -Y, e.halfWidth = 8.4, e.zMid = 12.5, e.g = 12;
+        break;
+    }
     case 31:
         e.bodies.push_back({{-20, -12, -10}, {20, 12, 10}, 40 * 24 * 20 - 2 * Disc(6.6) * 20});
         e.engraved = true, e.face = -W, e.halfWidth = 8.4, e.zMid = 0, e.g = 12;
@@ -144,6 +159,12 @@ TEST_P(CatalogTemplatePart, BuildsTheTemplateBodiesWithEngravingOnAndOff) {
     ASSERT_TRUE(api_copy_body(marked[0].body, kept).ok());
     ASSERT_TRUE(api_subtract(kept, removed).ok());
     const Box where = BoxOf(removed);
+    if (e.round) {  // along the pin from face - halfWidth to face + halfWidth, on its -y side
+        EXPECT_GE(where.lo.x(), e.face - e.halfWidth - 1e-3);
+        EXPECT_LE(where.hi.x(), e.face + e.halfWidth + 1e-3);
+        EXPECT_LT(where.hi.y(), 0);
+        return;
+    }
     EXPECT_NEAR(where.lo.y(), e.face, 1e-3);
     EXPECT_NEAR(where.hi.y(), e.face + 0.1, 1e-3);
     EXPECT_GE(where.lo.x(), -e.halfWidth - 1e-3);
@@ -209,6 +230,7 @@ TEST(TessalyTemplates, NoTemplateGivesNoModelAndSaysWhy) {
         {7, "GIBUR", "A", "40", L"Cannot build GIBUR: no template for A=40"},
         {32, "FIRA", "A", "80", L"Cannot build FIRA: no template for A=80"},
         {33, "FIRAM", "A", "63", L"Cannot build FIRAM: no template for A=63"},
+        {6, "GORQT", "D1", "18", L"Cannot build GORQT: no template for D1=18"},
     };
     for (const Case& c : cases) {
         Request q;

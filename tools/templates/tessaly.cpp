@@ -47,6 +47,22 @@ void StopPlate(ENTITY_LIST& out, double A, double L, double T) {
     out.add(entity(Cylinder(SPAposition(0, 0, -A / 2), SPAposition(0, 15, -A / 2), 16)));
 }
 
+// Stop block 40 long, 2 Y wide (y from -Y to Y) and 25 high on z = 0, two
+// bolt holes along z.
+void StopBlock(ENTITY_LIST& out, double Y) {
+    BODY* block = Block(-20, -Y, 0, 20, Y, 25);
+    for (double x : {-14.0, 14.0})
+        must(api_subtract(Cylinder(SPAposition(x, 0, 0), SPAposition(x, 0, 25), 6.6), block));
+    out.add(entity(block));
+}
+
+// Headed pin standing along z: a head D1 + 8 across and 6 high below z = 0,
+// the pin D1 across up to z = BL, drawn as two bodies overlapping by 1.
+void HeadedPin(ENTITY_LIST& out, double D1, double BL) {
+    out.add(entity(Cylinder(SPAposition(0, 0, -6), SPAposition(0, 0, 0), D1 + 8)));
+    out.add(entity(Cylinder(SPAposition(0, 0, -1), SPAposition(0, 0, BL), D1)));
+}
+
 }  // namespace
 
 KELVARA_TEMPLATE("Tessaly", "Cv_GIBU1") { FlangedBush(out, 20, 11.7, 10); }
@@ -67,3 +83,13 @@ KELVARA_TEMPLATE("Tessaly", "Cv_FIRA1") { StopPlate(out, 63, 80, 20); }
 KELVARA_TEMPLATE("Tessaly", "Cv_FIRA2") { StopPlate(out, 100, 120, 25); }
 KELVARA_TEMPLATE("Tessaly", "Cv_FIRAM1") { StopPlate(out, 36, 50, 16); }
 KELVARA_TEMPLATE("Tessaly", "Cv_FIRAM2") { StopPlate(out, 52, 70, 20); }
+
+KELVARA_TEMPLATE("Tessaly", "Cv_GORTY") { StopBlock(out, 28); }
+KELVARA_TEMPLATE("Tessaly", "G-GORTY") { StopBlock(out, 25); }
+KELVARA_TEMPLATE("Tessaly", "G-GORTY-PO") { StopBlock(out, 28); }
+KELVARA_TEMPLATE("Tessaly", "G-GORTY-VA") { StopBlock(out, 28); }
+
+KELVARA_TEMPLATE("Tessaly", "Cv_gorqt1") { HeadedPin(out, 16, 40); }
+KELVARA_TEMPLATE("Tessaly", "Cv_gorqt2") { HeadedPin(out, 20, 50); }
+KELVARA_TEMPLATE("Tessaly", "Cv_gorqt3") { HeadedPin(out, 25, 60); }
+KELVARA_TEMPLATE("Tessaly", "Cv_gorqt4") { HeadedPin(out, 30, 70); }
