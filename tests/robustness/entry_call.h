@@ -1,4 +1,4 @@
-// One call of the angular-pin entry point as a host makes it, with the checks
+// One call of a plug-in's entry point as a host makes it, with the checks
 // that must hold after any call whatever the arrays held: no exception but the
 // one for malformed arrays leaves the entry point, no kernel transaction is
 // left open, the active part is as before, the model a host receives can be
@@ -11,8 +11,19 @@
 #include <vector>
 
 #include "EntityRef.h"
-#include "OstraveIntake.h"
+#include "PluginExport.h"
+#include "StdString.h"
 #include "kernel/kernel.hxx"
+
+// The building entry point of the plug-in under test (the angular-pin one
+// unless the build names another); every plug-in's has this form.
+#ifndef KELVARA_ROBUST_ENTRY
+#define KELVARA_ROBUST_ENTRY CreateACISMold16_JAP
+#endif
+KELVARA_EXPORT void KELVARA_ROBUST_ENTRY(CStringArray& names, CStringArray& values,
+                                         asm_model*& model, SPAposition& pos,
+                                         CStringArray& attrNames, CStringArray& attrValues,
+                                         CStringArray& outList);
 
 namespace robust {
 
@@ -66,7 +77,7 @@ inline EntryResult CallEntry(const EntryArrays& in) {
         if (r.fault.empty()) r.fault = text;
     };
     try {
-        CreateACISMold16_JAP(names, values, model, pos, attrNames, attrValues, outList);
+        KELVARA_ROBUST_ENTRY(names, values, model, pos, attrNames, attrValues, outList);
     } catch (const CInvalidArgException&) {
         r.threwMalformed = true;
     } catch (const std::exception& e) {
@@ -115,18 +126,23 @@ inline EntryResult CallEntry(const EntryArrays& in) {
 }
 
 // The arrays of a catalog row as a host sends them: Type, Order, the
-// dimensions in row order; ClassType and a colour as attributes.
+// dimensions in row order; ClassType, a colour and the row's "ad_..." words
+// as attributes (in that order).
 template <class Row>
 EntryArrays FromRow(const Row& row) {
     auto wide = [](const std::string& s) { return CString(s.c_str()).wstr(); };
+    auto isAttribute = [](const std::string& key) { return key.rfind("ad_", 0) == 0; };
     EntryArrays a;
     a.Dim(L"Type", wide(row.type));
     a.Dim(L"Order", wide(row.order));
-    for (const auto& kv : row.dims) a.Dim(wide(kv.first), wide(kv.second));
+    for (const auto& kv : row.dims)
+        if (!isAttribute(kv.first)) a.Dim(wide(kv.first), wide(kv.second));
     a.Attr(L"ClassType", std::to_wstring(row.classType));
     a.Attr(L"ad_ColorR", L"200");
     a.Attr(L"ad_ColorG", L"120");
     a.Attr(L"ad_ColorB", L"40");
+    for (const auto& kv : row.dims)
+        if (isAttribute(kv.first)) a.Attr(wide(kv.first), wide(kv.second));
     return a;
 }
 

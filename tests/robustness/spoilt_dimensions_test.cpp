@@ -1,4 +1,5 @@
-// Every class of the angular-pin catalog built with its dimensions spoilt:
+// Every class of a plug-in's catalog (the angular-pin one unless the build
+// names another) built with its dimensions spoilt:
 // zero, negative, a hundredth, a hundredfold, 1e9, beyond the double range,
 // "nan", "inf", letters, left out; an unknown Type, odd Order texts, bad
 // attributes. No call may end the process, hang, throw, leave a transaction
@@ -26,6 +27,10 @@
 
 using namespace robust;
 
+#ifndef KELVARA_ROBUST_CATALOG
+#define KELVARA_ROBUST_CATALOG "ostrave.tsv"
+#endif
+
 namespace {
 
 struct ClassRows {
@@ -37,7 +42,7 @@ void PrintTo(const ClassRows& c, std::ostream* os) { *os << "ClassType " << c.cl
 
 std::vector<ClassRows> CatalogClasses() {
     std::map<int, ClassRows> byClass;
-    for (const auto& r : catalog::Load("ostrave.tsv")) {
+    for (const auto& r : catalog::Load(KELVARA_ROBUST_CATALOG)) {
         byClass[r.classType].classType = r.classType;
         byClass[r.classType].rows.push_back(r);
     }

@@ -1,7 +1,8 @@
 // Reader of the example-component catalogs in catalog/<plug-in>.tsv: one
 // component per line, tab-separated ClassType, Type text, Order text and the
-// dimensions as KEY=VALUE words separated by spaces. Lines starting with '#'
-// and empty lines are skipped.
+// dimensions as KEY=VALUE words separated by spaces (a word whose key starts
+// with "ad_", such as ad_front_type=2, is an attribute of the call). Lines
+// starting with '#' and empty lines are skipped.
 #pragma once
 
 #include <cstdlib>
