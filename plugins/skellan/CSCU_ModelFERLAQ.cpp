@@ -34,6 +34,8 @@ CString CSCU_ModelFERLAQ::Fault() const {
     }
     if (p.D <= 0 || p.L <= 0 || p.F <= 0 || p.F >= p.L)
         return L"The shaft needs a diameter D and a length L longer than its end form F;";
+    if (form != 2 && p.Order.Find(L"-PMC") >= 0 && p.PMC <= 0)
+        return L"The part number orders a changed pin diameter (-PMC) but PMC is not given;";
     if (form == 1 && (p.P <= 0 || p.P >= p.D))
         return L"The end pin needs a diameter P above 0 and below D;";
     if (form == 3 && (p.P <= 1 || p.P >= p.D || p.F <= 1))

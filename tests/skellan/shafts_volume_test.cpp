@@ -259,8 +259,11 @@ TEST(SkellanShaftsByHand, ImpossibleShaftsSayWhyAndReturnNoModel) {
         int classType;
         std::vector<std::wstring> dims;
         std::string message;
+        std::wstring order = L"SHAFT";
     };
     const Case cases[] = {
+        {5, kPinShaft, "The part number orders a changed pin diameter (-PMC) but PMC is not given;",
+         L"SHAFT-PMC"},
         {5, {L"ad_righttype=4", L"D=20", L"L=80", L"F=20", L"P=12"},
          "The end form ad_righttype=4 is not 1 (pin), 2 (flatted end) or 3 (pin with groove): no shaft;"},
         {6, {L"ad_righttype=3", L"D=20", L"L=80"},
@@ -282,7 +285,7 @@ TEST(SkellanShaftsByHand, ImpossibleShaftsSayWhyAndReturnNoModel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        const Built b = Shaft(c.classType, L"FERLAQ", c.dims);
+        const Built b = Shaft(c.classType, L"FERLAQ", c.dims, c.order);
         EXPECT_EQ(b.model, nullptr);
         EXPECT_EQ(b.rec.Message.utf8(), c.message);
     }
