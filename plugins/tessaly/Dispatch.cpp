@@ -5,6 +5,7 @@
 #include "MOC_ModelFALO.h"
 #include "MOC_ModelFIRA.h"
 #include "MOC_ModelFIRAM.h"
+#include "MOC_ModelFIRPA.h"
 #include "MOC_ModelFUMAX.h"
 #include "MOC_ModelFUMAZ.h"
 #include "MOC_ModelFYR.h"
@@ -97,6 +98,7 @@ std::unique_ptr<MOC_Model> CreateModel(int classType) {
     case 31: return std::make_unique<MOC_ModelGORT>();
     case 32: return std::make_unique<MOC_ModelFIRA>();
     case 33: return std::make_unique<MOC_ModelFIRAM>();
+    case 34: return std::make_unique<MOC_ModelFIRPA>();
     case 35: return std::make_unique<MOC_ModelFYR>();
     case 39: return std::make_unique<MOC_ModelGOLT>();
     default: {

@@ -20,7 +20,7 @@ namespace {
 const std::map<int, std::string>& Series() {
     static const std::map<int, std::string> s = {
         {6, "GORQT"}, {7, "GIBUR"}, {26, "GIBU"}, {30, "GORTY"},
-        {31, "GORT"},  {32, "FIRA"},  {33, "FIRAM"}};
+        {31, "GORT"},  {32, "FIRA"},  {33, "FIRAM"}, {34, "FIRPA"}};
     return s;
 }
 
@@ -80,6 +80,12 @@ Expect ExpectedFor(const catalog::Row& r) {
         const double Y = r.type == "G-GORTY" ? 25 : 28;
         e.bodies.push_back({{-20, -Y, 0}, {20, Y, 25}, 40 * 2 * Y * 25 - 2 * Disc(6.6) * 25});
         e.engraved = true, e.face = -Y, e.halfWidth = 8.4, e.zMid = 12.5, e.g = 12;
+        break;
+    }
+    case 34: {  // stop plate of the variant and catalog number
+        const double P = r.Get("P");
+        e.bodies.push_back({{-P / 2, -A, -H}, {P / 2, 0, 0}, P * A * H - 2 * Disc(9) * H});
+        e.engraved = true, e.face = -A, e.halfWidth = 0.3 * P, e.zMid = -H / 2, e.g = H / 2;
         break;
     }
     case 31:
@@ -231,6 +237,8 @@ TEST(TessalyTemplates, NoTemplateGivesNoModelAndSaysWhy) {
         {32, "FIRA", "A", "80", L"Cannot build FIRA: no template for A=80"},
         {33, "FIRAM", "A", "63", L"Cannot build FIRAM: no template for A=63"},
         {6, "GORQT", "D1", "18", L"Cannot build GORQT: no template for D1=18"},
+        {34, "FIRPAQ", "No", "80", L"Cannot build FIRPA: no template for Type FIRPAQ No 80"},
+        {34, "FIRPAX", "No", "80", L"Cannot build FIRPA: no template for Type FIRPAX No 80"},
     };
     for (const Case& c : cases) {
         Request q;

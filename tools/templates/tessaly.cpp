@@ -63,6 +63,15 @@ void HeadedPin(ENTITY_LIST& out, double D1, double BL) {
     out.add(entity(Cylinder(SPAposition(0, 0, -1), SPAposition(0, 0, BL), D1)));
 }
 
+// Stop plate P long (x), A thick (y from -A to 0) and H high (z from -H to
+// 0), bolted down through its height 8 in from its ends.
+void FirpaPlate(ENTITY_LIST& out, double P, double A, double H) {
+    BODY* plate = Block(-P / 2, -A, -H, P / 2, 0, 0);
+    for (double x : {-(P / 2 - 8), P / 2 - 8})
+        must(api_subtract(Cylinder(SPAposition(x, -A / 2, -H), SPAposition(x, -A / 2, 0), 9), plate));
+    out.add(entity(plate));
+}
+
 }  // namespace
 
 KELVARA_TEMPLATE("Tessaly", "Cv_GIBU1") { FlangedBush(out, 20, 11.7, 10); }
@@ -93,3 +102,28 @@ KELVARA_TEMPLATE("Tessaly", "Cv_gorqt1") { HeadedPin(out, 16, 40); }
 KELVARA_TEMPLATE("Tessaly", "Cv_gorqt2") { HeadedPin(out, 20, 50); }
 KELVARA_TEMPLATE("Tessaly", "Cv_gorqt3") { HeadedPin(out, 25, 60); }
 KELVARA_TEMPLATE("Tessaly", "Cv_gorqt4") { HeadedPin(out, 30, 70); }
+
+// FIRPA by catalog number 10, 20, 30, 60, 80S, 100, 60L, 80, 100L.
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPA1") { FirpaPlate(out, 40, 12, 20); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPA2") { FirpaPlate(out, 50, 14, 20); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPA3") { FirpaPlate(out, 60, 16, 25); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPA4") { FirpaPlate(out, 80, 18, 30); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPA5") { FirpaPlate(out, 90, 20, 30); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPA6") { FirpaPlate(out, 110, 22, 35); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPA7") { FirpaPlate(out, 100, 18, 30); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPA8") { FirpaPlate(out, 100, 20, 35); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPA9") { FirpaPlate(out, 130, 22, 35); }
+// FIRPAT by 30, 60, 80S, 80.
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPAT1") { FirpaPlate(out, 60, 20, 25); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPAT2") { FirpaPlate(out, 80, 22, 30); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPAT3") { FirpaPlate(out, 90, 24, 30); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPAT4") { FirpaPlate(out, 100, 24, 35); }
+// FIRPAQ by 10, 20, 30, 6080, 100.
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPAQ1") { FirpaPlate(out, 40, 20, 20); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPAQ2") { FirpaPlate(out, 50, 20, 20); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPAQ3") { FirpaPlate(out, 60, 25, 25); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPAQ4") { FirpaPlate(out, 90, 30, 30); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPAQ5") { FirpaPlate(out, 110, 35, 35); }
+// FIRPATQ by 30, 6080.
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPATQ1") { FirpaPlate(out, 60, 25, 25); }
+KELVARA_TEMPLATE("Tessaly", "Cv_FIRPATQ2") { FirpaPlate(out, 90, 30, 30); }
