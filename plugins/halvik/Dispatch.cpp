@@ -14,8 +14,8 @@
 #include "HC_ModelFRZ.h"
 #include "HC_ModelKKR.h"
 #include "HC_ModelKKRParts.h"
+#include "HC_ModelListedItems.h"
 #include "HC_ModelTerminals.h"
-#include "HC_ModelPending.h"
 #include "HC_ModelRGIE.h"
 #include "HalvikClasses.h"
 
@@ -66,9 +66,12 @@ std::unique_ptr<HC_Model> CreateModel(int classType) {
     case 1: return std::make_unique<HC_ModelGRGI>();
     case 2: return std::make_unique<HC_ModelRGIE>();
     case 3: return std::make_unique<HC_ModelKKR>();
+    case 4: return std::make_unique<HC_ModelGKW>();
+    case 5: return std::make_unique<HC_ModelRIR>();
     case 7: return std::make_unique<HC_ModelFRZ>();
     case 8: return std::make_unique<HC_ModelKKRFU>();
     case 9: return std::make_unique<HC_ModelKKRE>();
+    case 10: return std::make_unique<HC_ModelKKRI>();
     case 11: return std::make_unique<HC_ModelFTY>();
     case 12: return std::make_unique<HC_ModelFTN>();
     case 13: return std::make_unique<CHC_ModelKGIJ>();
@@ -90,12 +93,7 @@ std::unique_ptr<HC_Model> CreateModel(int classType) {
     case 29: return std::make_unique<CHC_ModelMGKFF>();
     case 30: return std::make_unique<CHC_ModelKKRF>();
     case 31: return std::make_unique<CHC_ModelREI>();
-    default: {
-        // A listed class without its build yet says so; anything else is unknown.
-        const kelvara_class_info* row = FindHalvikClass(classType);
-        if (!row) return nullptr;
-        return std::make_unique<HC_ModelPending>(row->class_name);
-    }
+    default: return nullptr;
     }
 }
 

@@ -1,5 +1,5 @@
-// The heating-item dispatch on a record: the class table, unknown classes,
-// classes whose build is not there yet, and what comes back in the record.
+// The heating-item dispatch on a record: the class table, unknown classes
+// and what comes back in the record.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,13 +8,6 @@
 #include "HC_Model.h"
 #include "HalvikClasses.h"
 #include "../framework/cstring_print.h"
-
-namespace {
-
-// Classes built from their dimensions in this version.
-const std::set<int> kBuilt = {1, 2, 3, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
-
-}  // namespace
 
 TEST(HalvikDispatch, ClassTable) {
     ASSERT_EQ(kHalvikClassCount, 30);
@@ -57,34 +50,6 @@ TEST(HalvikDispatch, UnknownClassReplacesTheMessage) {
     }
 }
 
-TEST(HalvikDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
-    for (int i = 0; i < kHalvikClassCount; ++i) {
-        if (kBuilt.count(kHalvikClasses[i].class_type)) continue;
-        ModelParam rec;
-        rec.ClassType = kHalvikClasses[i].class_type;
-        rec.D = 10;
-        rec.L = 100;
-        rec.M4 = 1;
-        rec.add[0] = L"x";
-        rec.Order = L"RUGIO10-100";
-        rec.Message = L"stale;";
-        asm_model* out = reinterpret_cast<asm_model*>(0x5a5a);
-        DispatchModel(out, rec);
-        EXPECT_EQ(out, nullptr);
-        EXPECT_EQ(rec.Message,
-                  CString(kHalvikClasses[i].class_name) + L" is not available in this version;");
-        // The working copy came back whole.
-        EXPECT_EQ(rec.ClassType, kHalvikClasses[i].class_type);
-        EXPECT_EQ(rec.D, 10);
-        EXPECT_EQ(rec.L, 100);
-        EXPECT_EQ(rec.M4, 1);
-        EXPECT_EQ(rec.G4, -1);
-        EXPECT_EQ(rec.add[0], CString(L"x"));
-        EXPECT_EQ(rec.Order, CString(L"RUGIO10-100"));
-        for (double c : rec.OutPos) EXPECT_EQ(c, 0);
-    }
-}
-
 TEST(HalvikDispatch, BaseBuildDrawsNothing) {
     HC_Model model;
     asm_model* out = nullptr;
@@ -117,4 +82,27 @@ TEST(HalvikDispatch, RecordCopyIsMemberWise) {
     EXPECT_EQ(b.OutPos[2], 5);
     EXPECT_EQ(b.Type, CString(L"REI"));
     EXPECT_EQ(b.Order, CString(L"REI100-40"));
+}
+
+TEST(HalvikDispatch, RefusedBuildKeepsTheRecordAndReplacesTheMessage) {
+    ModelParam rec;
+    rec.ClassType = 4;
+    rec.D = 10;
+    rec.L = 100;
+    rec.M4 = 1;
+    rec.add[0] = L"x";
+    rec.Order = L"GKW10";
+    rec.Message = L"stale;";
+    asm_model* out = reinterpret_cast<asm_model*>(0x5a5a);
+    DispatchModel(out, rec);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(rec.Message, CString(L"No GKW for D=10: the sizes are 1, 1.6, 2.3, 3.2 and 4.8;"));
+    EXPECT_EQ(rec.ClassType, 4);
+    EXPECT_EQ(rec.D, 10);
+    EXPECT_EQ(rec.L, 100);
+    EXPECT_EQ(rec.M4, 1);
+    EXPECT_EQ(rec.G4, -1);
+    EXPECT_EQ(rec.add[0], CString(L"x"));
+    EXPECT_EQ(rec.Order, CString(L"GKW10"));
+    for (double c : rec.OutPos) EXPECT_EQ(c, 0);
 }

@@ -88,8 +88,8 @@ TEST_F(HalvikLibrary, CallsWithoutABuildEndAtTheOriginWithTheirMessage) {
         {{L"ClassType"}, {L"6"}, unknown},
         {{L"ClassType"}, {L"32"}, unknown},
         {{L"classtype"}, {L"2"}, unknown},
-        {{L"ClassType"}, {L"10"}, L"HC_ModelKKRI is not available in this version"},
-        {{L"ClassType", L"ad_ColorR"}, {L"5", L"255"}, L"HC_ModelRIR is not available in this version"},
+        {{L"ClassType"}, {L"4"}, L"No GKW for D=10: the sizes are 1, 1.6, 2.3, 3.2 and 4.8"},
+        {{L"ClassType", L"ad_ColorR"}, {L"5", L"255"}, L"No ring heater of type RUGIO: the types are R-IR, G-R-IR and G-FIRE"},
     };
     ASSERT_NE(entry_, nullptr);
     for (const auto& c : cases) {

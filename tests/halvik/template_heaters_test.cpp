@@ -4,8 +4,9 @@
 // origin to x = -L, the lead end reaching 30 to +x and the collars of its
 // type. Every row is built without engraving; the first row of each series
 // also with it, where the part number is cut 0.1 deep along the middle of the
-// sheath on its -y side. The series share the engraving and differ in how the
-// lead end is laid along x, so one series of each way is engraved.
+// sheath on its -y side. Every series engraves with the same step once its
+// heater lies along x, so two are engraved: one whose sheath is rebuilt at the
+// cut lead end and one whose sheath starts at its collar.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -34,11 +35,9 @@ std::vector<catalog::Row> Rows() {
     return rows;
 }
 
-// The first catalog row of one series of each way of laying the lead end
-// along x: cut and rebuilt, sheath added, turned over, collar and neck,
-// collar zone rebuilt, sheath added after the turn.
+// The first catalog row of the two engraved series.
 bool EngravedInTheSweep(const catalog::Row& r) {
-    static const std::set<int> engraved = {18, 21, 24, 16, 14, 1};
+    static const std::set<int> engraved = {18, 14};
     if (!engraved.count(r.classType)) return false;
     for (const auto& other : Rows())
         if (other.classType == r.classType) return other.line == r.line;

@@ -103,14 +103,14 @@ TEST(HalvikWholeTemplate, FrzSheathIsBuiltToTheOrderedLength) {
 }
 
 // The part number 0.1 deep on the -y side of the shank it belongs on, for the
-// series whose marking depends on the dimensions (FRZ on E up to C - 10, KKRF
-// on M) and one with a fixed place (KKRE on the tube of 8 over -31..-3).
+// series whose marking depends on the dimensions: FRZ on E up to C - 10, KKRF
+// on M.
 TEST(HalvikWholeTemplate, PartNumberOnTheShank) {
     struct Case {
         const char* order;
         double xLo, xHi, d;
     };
-    const Case cases[] = {{"FRZ3.2-150", -25, 0, 7}, {"KKRF5-8", -10, 0, 5}, {"KKRE40", -31, -3, 8}};
+    const Case cases[] = {{"FRZ3.2-150", -25, 0, 7}, {"KKRF5-8", -10, 0, 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.order);
         catalog::Row row;

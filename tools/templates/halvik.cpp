@@ -10,6 +10,9 @@
 // built heater is as thick as its sheath. Files of series whose builder cuts
 // the template at z = 0 carry a short piece of sheath above it, as the
 // maker's drawings do.
+#include <cmath>
+#include <initializer_list>
+
 #include "template_recipe.h"
 
 namespace {
@@ -234,3 +237,44 @@ KELVARA_TEMPLATE("Halvik", "Cv_MGKFF2") { Stack(out, {{10, 0, 25}, {5, 25, 60}})
 // Thermocouples with a fitting of M (5 or 6) over 10 or 12 and a tip.
 KELVARA_TEMPLATE("Halvik", "Cv_KKRF1") { Stack(out, {{10, -6, 0}, {5, 0, 10}, {3, 10, 40}}); }
 KELVARA_TEMPLATE("Halvik", "Cv_KKRF2") { Stack(out, {{12, -8, 0}, {6, 0, 12}, {4, 12, 60}}); }
+
+// Compression glands for sheathed thermocouples of D = 1, 1.6, 2.3, 3.2 and
+// 4.8: first the nut, a hexagon of 13 across the flats over 0 <= z <= 10 with
+// corners toward +-y and a bore of D + 1, then the sheath of D from z = -20 to
+// z = 60 through the bore.
+static void Gland(ENTITY_LIST& out, double D) {
+    BODY* nut = nullptr;
+    must(api_make_prism(10, 13 / std::sqrt(3.0), 13 / std::sqrt(3.0), 6, nut));
+    const double quarter = 1.57079632679489661923;
+    must(api_transform_entity(entity(nut), rotate_transf(quarter, SPAvector(0, 0, 1))));
+    must(api_transform_entity(entity(nut), translate_transf(SPAvector(0, 0, 5))));
+    must(api_subtract(Cylinder(0, (D + 1) / 2, -1, 11), nut));
+    out.add(entity(nut));
+    out.add(entity(Cylinder(0, D / 2, -20, 60)));
+}
+KELVARA_TEMPLATE("Halvik", "Cv_GKW1") { Gland(out, 1); }
+KELVARA_TEMPLATE("Halvik", "Cv_GKW2") { Gland(out, 1.6); }
+KELVARA_TEMPLATE("Halvik", "Cv_GKW3") { Gland(out, 2.3); }
+KELVARA_TEMPLATE("Halvik", "Cv_GKW4") { Gland(out, 3.2); }
+KELVARA_TEMPLATE("Halvik", "Cv_GKW5") { Gland(out, 4.8); }
+
+// Ring heaters: first the band about the z axis over 0 <= z <= 10 (outer
+// diameter 41, or 39.5 for G-FIRE), then the terminal box on its +y side.
+static void RingHeater(ENTITY_LIST& out, double outer) {
+    BODY* band = Cylinder(0, outer / 2, 0, 10);
+    must(api_subtract(Cylinder(0, outer / 2 - 3, -1, 11), band));
+    BODY* box = nullptr;
+    must(api_solid_block(SPAposition(-6, outer / 2 + 0.5, 0), SPAposition(6, outer / 2 + 10.5, 10), box));
+    out.add(entity(band));
+    out.add(entity(box));
+}
+KELVARA_TEMPLATE("Halvik", "Cv_R-IR") { RingHeater(out, 41); }
+KELVARA_TEMPLATE("Halvik", "G-FIRE") { RingHeater(out, 39.5); }
+
+// Thermocouple in three parts along z: the head of 10 below z = 0, the tube of
+// 4.6 up to 60 and the tip of 2 up to 80.
+KELVARA_TEMPLATE("Halvik", "Cv_KKRI") {
+    out.add(entity(Cylinder(0, 5, -15, 0)));
+    out.add(entity(Cylinder(0, 2.3, 0, 60)));
+    out.add(entity(Cylinder(0, 1, 60, 80)));
+}
