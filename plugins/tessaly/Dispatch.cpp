@@ -20,6 +20,7 @@
 #include "MOC_ModelGOLT.h"
 #include "MOC_ModelGORQT.h"
 #include "MOC_ModelGORT.h"
+#include "MOC_ModelGORTO.h"
 #include "MOC_ModelGORTY.h"
 #include "MOC_ModelPending.h"
 #include "TessalyClasses.h"
@@ -100,6 +101,7 @@ std::unique_ptr<MOC_Model> CreateModel(int classType) {
     case 33: return std::make_unique<MOC_ModelFIRAM>();
     case 34: return std::make_unique<MOC_ModelFIRPA>();
     case 35: return std::make_unique<MOC_ModelFYR>();
+    case 36: return std::make_unique<MOC_ModelGORTO>();
     case 39: return std::make_unique<MOC_ModelGOLT>();
     default: {
         // A listed class without its build yet says so; anything else is unknown.

@@ -20,7 +20,7 @@ namespace {
 const std::map<int, std::string>& Series() {
     static const std::map<int, std::string> s = {
         {6, "GORQT"}, {7, "GIBUR"}, {26, "GIBU"}, {30, "GORTY"},
-        {31, "GORT"},  {32, "FIRA"},  {33, "FIRAM"}, {34, "FIRPA"}};
+        {31, "GORT"},  {32, "FIRA"},  {33, "FIRAM"}, {34, "FIRPA"}, {36, "GORTO"}};
     return s;
 }
 
@@ -31,7 +31,10 @@ std::vector<catalog::Row> Rows() {
     return rows;
 }
 
+// Engraving is slow: the first size of each series is engraved, and one of
+// the lever series, which are turned over after their marking.
 bool Engraved(const catalog::Row& r) {
+    if (r.type == "GEVKO") return true;
     for (const auto& other : Rows())
         if (other.classType == r.classType) return other.line == r.line;
     return false;
@@ -48,7 +51,8 @@ struct Expect {
     bool engraved = false;
     bool round = false;        // marked round a pin along x (else on a flat side)
     double face = 0;           // the marked side lies on y = face
-    double halfWidth = 0;      // the text stays within x = +-halfWidth
+    double xMid = 0;           // the text stays within x = xMid +- halfWidth
+    double halfWidth = 0;
     double zMid = 0, g = 0;    // and within zMid +- g/2
 };
 
@@ -86,6 +90,37 @@ Expect ExpectedFor(const catalog::Row& r) {
         const double P = r.Get("P");
         e.bodies.push_back({{-P / 2, -A, -H}, {P / 2, 0, 0}, P * A * H - 2 * Disc(9) * H});
         e.engraved = true, e.face = -A, e.halfWidth = 0.3 * P, e.zMid = -H / 2, e.g = H / 2;
+        break;
+    }
+    case 36: {
+        std::string type = r.type;
+        if (type.rfind("G-", 0) == 0) type = type.substr(2);
+        if (type == "GORTO" || type == "GORMO") {  // lock block, marked on y = -A/2
+            const double B = r.Get("B");
+            e.bodies.push_back({{0, -A / 2, 0}, {W, A / 2, B}, W * A * B - Disc(6.6) * B});
+            e.engraved = true, e.face = -A / 2, e.xMid = W / 2, e.halfWidth = 0.3 * W;
+            e.zMid = B / 2, e.g = B / 2;
+            break;
+        }
+        // Lever blocks: length, depth, height; the text's middle and size
+        // before the half turn about x, which brings the marked side to y = 0
+        // with the part on +y and below z = 0.
+        const double LL = r.Get("LL"), RL = r.Get("RL");
+        struct Lever {
+            double length, depth, height, xMid, halfWidth, zMid, g;
+        };
+        const std::map<std::string, Lever> levers = {
+            {"GEVKO", {50, 12, 13, -(LL - r.Get("LL2")) / 2, 0.3 * LL, 6.5, 6.5}},
+            {"GEVKOM", {50, 12, 18, -(LL - r.Get("LL2")) / 2, 0.3 * LL, 9, 6.5}},
+            {"GEVTO", {10, 8, 10, -4, 2.4, 5, 5}},
+            {"GEVTOM", {12, 10, 13, -5, 3, 6.5, 6.5}},
+            {"GEVNO", {RL, 6, 6, -RL / 2, 0.3 * RL, 3, 3}},
+            {"GEVNOM", {RL, 8, 10, -RL / 2, 0.3 * RL, 5, 5}},
+        };
+        const Lever& v = levers.at(type);
+        e.bodies.push_back({{-v.length, 0, -v.height}, {0, v.depth, 0}, v.length * v.depth * v.height});
+        e.engraved = true, e.face = 0, e.xMid = v.xMid, e.halfWidth = v.halfWidth;
+        e.zMid = -v.zMid, e.g = v.g;
         break;
     }
     case 31:
@@ -173,8 +208,8 @@ TEST_P(CatalogTemplatePart, BuildsTheTemplateBodiesWithEngravingOnAndOff) {
     }
     EXPECT_NEAR(where.lo.y(), e.face, 1e-3);
     EXPECT_NEAR(where.hi.y(), e.face + 0.1, 1e-3);
-    EXPECT_GE(where.lo.x(), -e.halfWidth - 1e-3);
-    EXPECT_LE(where.hi.x(), e.halfWidth + 1e-3);
+    EXPECT_GE(where.lo.x(), e.xMid - e.halfWidth - 1e-3);
+    EXPECT_LE(where.hi.x(), e.xMid + e.halfWidth + 1e-3);
     EXPECT_GE(where.lo.z(), e.zMid - e.g / 2 - 1e-3);
     EXPECT_LE(where.hi.z(), e.zMid + e.g / 2 + 1e-3);
 }
@@ -238,6 +273,7 @@ TEST(TessalyTemplates, NoTemplateGivesNoModelAndSaysWhy) {
         {33, "FIRAM", "A", "63", L"Cannot build FIRAM: no template for A=63"},
         {6, "GORQT", "D1", "18", L"Cannot build GORQT: no template for D1=18"},
         {34, "FIRPAQ", "No", "80", L"Cannot build FIRPA: no template for Type FIRPAQ No 80"},
+        {36, "GEVKA", "LL", "60", L"Cannot build GORTO: no template for Type GEVKA"},
         {34, "FIRPAX", "No", "80", L"Cannot build FIRPA: no template for Type FIRPAX No 80"},
     };
     for (const Case& c : cases) {

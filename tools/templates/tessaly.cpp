@@ -72,6 +72,26 @@ void FirpaPlate(ENTITY_LIST& out, double P, double A, double H) {
     out.add(entity(plate));
 }
 
+// A block given by its extent after the part is turned by -90 degrees about
+// z (x from x1 to x2, y from y1 to y2): drawn in the template's own frame.
+BODY* TurnedBlock(double x1, double y1, double z1, double x2, double y2, double z2) {
+    return Block(-y2, x1, z1, -y1, x2, z2);
+}
+
+// Opening lock block W long, A wide and B high once turned, bolted down 8 in
+// from its end.
+void LockBlock(ENTITY_LIST& out, double W, double A, double B) {
+    BODY* block = TurnedBlock(0, -A / 2, 0, W, A / 2, B);
+    must(api_subtract(Cylinder(SPAposition(0, W - 8, 0), SPAposition(0, W - 8, B), 6.6), block));
+    out.add(entity(block));
+}
+
+// Lever block reaching from x = -length to 0, depth deep behind y = 0 and
+// height high, once turned.
+void LeverBlock(ENTITY_LIST& out, double length, double depth, double height) {
+    out.add(entity(TurnedBlock(-length, -depth, 0, 0, 0, height)));
+}
+
 }  // namespace
 
 KELVARA_TEMPLATE("Tessaly", "Cv_GIBU1") { FlangedBush(out, 20, 11.7, 10); }
@@ -127,3 +147,13 @@ KELVARA_TEMPLATE("Tessaly", "Cv_FIRPAQ5") { FirpaPlate(out, 110, 35, 35); }
 // FIRPATQ by 30, 6080.
 KELVARA_TEMPLATE("Tessaly", "Cv_FIRPATQ1") { FirpaPlate(out, 60, 25, 25); }
 KELVARA_TEMPLATE("Tessaly", "Cv_FIRPATQ2") { FirpaPlate(out, 90, 30, 30); }
+
+KELVARA_TEMPLATE("Tessaly", "Cv_GORTO") { LockBlock(out, 40, 20, 16); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GORMO") { LockBlock(out, 50, 25, 20); }
+KELVARA_TEMPLATE("Tessaly", "G-GORMO") { LockBlock(out, 50, 25, 20); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GEVKO") { LeverBlock(out, 50, 12, 13); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GEVKOM") { LeverBlock(out, 50, 12, 18); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GEVTO") { LeverBlock(out, 10, 8, 10); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GEVTOM") { LeverBlock(out, 12, 10, 13); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GEVNO") { LeverBlock(out, 30, 6, 6); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GEVNOM") { LeverBlock(out, 40, 8, 10); }
