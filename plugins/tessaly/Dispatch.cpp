@@ -14,6 +14,7 @@
 #include "MOC_ModelGALT.h"
 #include "MOC_ModelGALTX.h"
 #include "MOC_ModelGALX.h"
+#include "MOC_ModelGAZEZ.h"
 #include "MOC_ModelGESK.h"
 #include "MOC_ModelGIBU.h"
 #include "MOC_ModelGIBUR.h"
@@ -94,6 +95,7 @@ std::unique_ptr<MOC_Model> CreateModel(int classType) {
     case 18: return std::make_unique<MOC_ModelGALT>();
     case 19: return std::make_unique<MOC_ModelGALTX>();
     case 20: return std::make_unique<MOC_ModelGALX>();
+    case 25: return std::make_unique<MOC_ModelGAZEZ>();
     case 26: return std::make_unique<MOC_ModelGIBU>();
     case 30: return std::make_unique<MOC_ModelGORTY>();
     case 31: return std::make_unique<MOC_ModelGORT>();

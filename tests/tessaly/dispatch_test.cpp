@@ -41,7 +41,7 @@ TEST(TessalyDispatch, UnknownClassReplacesTheMessage) {
 }
 
 // Classes whose build exists; their builds are tested on their own.
-const std::set<int> kBuilt = {1, 2, 3, 4, 6, 7, 16, 17, 18, 19, 20, 26, 30, 31, 32, 33, 34, 35, 36, 39};
+const std::set<int> kBuilt = {1, 2, 3, 4, 6, 7, 16, 17, 18, 19, 20, 25, 26, 30, 31, 32, 33, 34, 35, 36, 39};
 
 TEST(TessalyDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
     for (int i = 0; i < kTessalyClassCount; ++i) {

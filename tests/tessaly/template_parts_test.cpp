@@ -20,7 +20,7 @@ namespace {
 const std::map<int, std::string>& Series() {
     static const std::map<int, std::string> s = {
         {6, "GORQT"}, {7, "GIBUR"}, {26, "GIBU"}, {30, "GORTY"},
-        {31, "GORT"},  {32, "FIRA"},  {33, "FIRAM"}, {34, "FIRPA"}, {36, "GORTO"}};
+        {31, "GORT"},  {32, "FIRA"},  {33, "FIRAM"}, {34, "FIRPA"}, {36, "GORTO"}, {25, "GAZEZ"}};
     return s;
 }
 
@@ -121,6 +121,16 @@ Expect ExpectedFor(const catalog::Row& r) {
         e.bodies.push_back({{-v.length, 0, -v.height}, {0, v.depth, 0}, v.length * v.depth * v.height});
         e.engraved = true, e.face = 0, e.xMid = v.xMid, e.halfWidth = v.halfWidth;
         e.zMid = -v.zMid, e.g = v.g;
+        break;
+    }
+    case 25: {  // collar along x, its stop screw's head in front
+        const double D = r.Get("D"), e0 = L - 41;
+        e.bodies.push_back({{0, -D / 2, -D / 2}, {L, D / 2, D / 2}, (Disc(D) - Disc(D / 2)) * L});
+        e.bodies.push_back({{-6, -(D - 4) / 2, -(D - 4) / 2}, {0, (D - 4) / 2, (D - 4) / 2},
+                            Disc(D - 4) * 6});
+        e.engraved = true, e.round = true;
+        e.face = e0 < 25 ? 12.5 : e0 / 2 + 41;
+        e.halfWidth = e0 < 25 ? 10 : 0.4 * e0;
         break;
     }
     case 31:
@@ -273,6 +283,7 @@ TEST(TessalyTemplates, NoTemplateGivesNoModelAndSaysWhy) {
         {33, "FIRAM", "A", "63", L"Cannot build FIRAM: no template for A=63"},
         {6, "GORQT", "D1", "18", L"Cannot build GORQT: no template for D1=18"},
         {34, "FIRPAQ", "No", "80", L"Cannot build FIRPA: no template for Type FIRPAQ No 80"},
+        {25, "GAZEZ", "D", "22", L"Cannot build GAZEZ: no template for D=22 L=0"},
         {36, "GEVKA", "LL", "60", L"Cannot build GORTO: no template for Type GEVKA"},
         {34, "FIRPAX", "No", "80", L"Cannot build FIRPA: no template for Type FIRPAX No 80"},
     };
@@ -294,4 +305,62 @@ TEST(TessalyTemplates, NoTemplateGivesNoModelAndSaysWhy) {
     EXPECT_EQ(built->model, nullptr);
     ASSERT_EQ(built->messages.size(), 1u);
     EXPECT_EQ(built->messages[0], L"Cannot build GORT: the template Cv_GORT is not installed");
+}
+
+TEST(TessalyTemplates, CollarCutOrLengthenedToTheOrderedLength) {
+    // D 25: the 100 long collar cut to 80, the 50 long one lengthened to 60
+    // with a solid piece from 49 on.
+    struct Case {
+        double L, LC, volume;
+    };
+    const double D = 25;
+    const Case cases[] = {
+        {100, 80, (Disc(D) - Disc(D / 2)) * 80},
+        {50, 60, Disc(D) * 60 - Disc(D / 2) * 49},
+    };
+    for (const Case& c : cases) {
+        Request q;
+        q.classType = 25;
+        q.Set("Type", "GAZEZ").Set("Order", "GAZEZ25-80").Set("D", D).Set("L", c.L).Set("LC", c.LC);
+        const auto built = BuildWithoutEngraving(q);
+        const auto leaves = built->Leaves();
+        ASSERT_EQ(leaves.size(), 2u) << c.L;
+        std::string why;
+        EXPECT_TRUE(api_check_solid(leaves[0].body, &why)) << why;
+        EXPECT_NEAR(BoxOf(leaves[0].body).hi.x(), c.LC, 1e-6);
+        EXPECT_NEAR(VolumeOf(leaves[0].body), c.volume, 1e-6 * c.volume);
+        // The catalog length stays in the record for the builder.
+        EXPECT_EQ(BuildRecord(q).L, c.L);
+    }
+    // The part number is laid out for the ordered length: centred at 60.5, at
+    // most 31.2 long.
+    Request q;
+    q.classType = 25;
+    q.Set("Type", "GAZEZ").Set("Order", "GAZEZ25-80").Set("D", D).Set("L", 100).Set("LC", 80);
+    const auto plain = BuildWithoutEngraving(q);
+    const auto marked = Build(q);
+    ASSERT_EQ(plain->Leaves().size(), 2u);
+    ASSERT_EQ(marked->Leaves().size(), 2u);
+    kernel_scope scope;
+    BODY* removed = nullptr;
+    BODY* kept = nullptr;
+    ASSERT_TRUE(api_copy_body(plain->Leaves()[0].body, removed).ok());
+    ASSERT_TRUE(api_copy_body(marked->Leaves()[0].body, kept).ok());
+    ASSERT_TRUE(api_subtract(kept, removed).ok());
+    ASSERT_GT(VolumeOf(removed), 1e-3);
+    const Box where = BoxOf(removed);
+    EXPECT_GE(where.lo.x(), 60.5 - 15.6 - 1e-3);
+    EXPECT_LE(where.hi.x(), 60.5 + 15.6 + 1e-3);
+    EXPECT_GT(where.hi.x() - where.lo.x(), 20);
+
+    // An ordered length that neither shortens nor lengthens.
+    for (const auto& [L, LC] : {std::pair{100.0, 120.0}, {50.0, 40.0}}) {
+        Request bad;
+        bad.classType = 25;
+        bad.Set("Type", "GAZEZ").Set("Order", "X").Set("D", D).Set("L", L).Set("LC", LC);
+        const auto built = BuildWithoutEngraving(bad);
+        EXPECT_EQ(built->model, nullptr);
+        ASSERT_EQ(built->messages.size(), 1u);
+        EXPECT_EQ(built->messages[0].rfind(L"Cannot build GAZEZ: the ordered length", 0), 0u);
+    }
 }

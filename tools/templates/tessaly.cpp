@@ -92,6 +92,15 @@ void LeverBlock(ENTITY_LIST& out, double length, double depth, double height) {
     out.add(entity(TurnedBlock(-length, -depth, 0, 0, 0, height)));
 }
 
+// Collar along z: a tube D across from z = 0 to L, bored D/2, and its stop
+// screw's head, D - 4 across and 6 high, below z = 0 as the second body.
+void Collar(ENTITY_LIST& out, double D, double L) {
+    BODY* tube = Cylinder(SPAposition(0, 0, 0), SPAposition(0, 0, L), D);
+    must(api_subtract(Cylinder(SPAposition(0, 0, 0), SPAposition(0, 0, L), D / 2), tube));
+    out.add(entity(tube));
+    out.add(entity(Cylinder(SPAposition(0, 0, -6), SPAposition(0, 0, 0), D - 4)));
+}
+
 }  // namespace
 
 KELVARA_TEMPLATE("Tessaly", "Cv_GIBU1") { FlangedBush(out, 20, 11.7, 10); }
@@ -157,3 +166,13 @@ KELVARA_TEMPLATE("Tessaly", "Cv_GEVTO") { LeverBlock(out, 10, 8, 10); }
 KELVARA_TEMPLATE("Tessaly", "Cv_GEVTOM") { LeverBlock(out, 12, 10, 13); }
 KELVARA_TEMPLATE("Tessaly", "Cv_GEVNO") { LeverBlock(out, 30, 6, 6); }
 KELVARA_TEMPLATE("Tessaly", "Cv_GEVNOM") { LeverBlock(out, 40, 8, 10); }
+
+// GAZEZ by diameter 20, 25, 32, 38, each 50 and 100 long.
+KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ1") { Collar(out, 20, 50); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ2") { Collar(out, 20, 100); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ3") { Collar(out, 25, 50); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ4") { Collar(out, 25, 100); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ5") { Collar(out, 32, 50); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ6") { Collar(out, 32, 100); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ7") { Collar(out, 38, 50); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ8") { Collar(out, 38, 100); }
