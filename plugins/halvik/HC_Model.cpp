@@ -1,6 +1,8 @@
 // The heating-item model base: the base build and the common ending of a build.
 #include "HC_Model.h"
 
+#include <cmath>
+
 #include "HC_Shapes.h"
 #include "InstallPaths.h"
 #include "ModelColour.h"
@@ -41,7 +43,7 @@ BODY* CopyOf(BODY* body) {
 }  // namespace
 
 bool HC_Model::StretchAtSlice(BODY*& body, double z0, double extra, double slice) {
-    if (!body || extra < 0 || !(slice > 0)) return false;
+    if (!body || !(extra >= 0) || !std::isfinite(extra) || !(slice > 0) || !std::isfinite(slice)) return false;
     if (extra <= SPAresabs) return true;
     BODY* lower = CopyOf(body);
     BODY* upper = CopyOf(body);

@@ -24,8 +24,8 @@ public:
     // moves up by extra and the gap is filled with copies of the slab of
     // thickness slice just below z0; body then names the stretched body.
     // extra = 0 leaves the body as it is. False, with the body untouched, when
-    // extra is negative or slice is not above 0 (a stretch never shortens a
-    // part).
+    // extra is negative or not finite or slice is not above 0 (a stretch never
+    // shortens a part).
     bool StretchAtSlice(BODY*& body, double z0, double extra, double slice);
     // The template stem + ".stp" of the plug-in's template folder as one body
     // holding everything the file holds; null when there is no such file or it

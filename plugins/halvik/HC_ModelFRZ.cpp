@@ -2,6 +2,8 @@
 // part number runs on the shank of E, which reaches C - 10 from the nut.
 #include "HC_ModelFRZ.h"
 
+#include <cmath>
+
 CString HC_ModelFRZ::Stem() const {
     const ModelParam& p = m_ModelParam;
     CString stem;
@@ -21,7 +23,7 @@ CString HC_ModelFRZ::NoStemReason() const {
 CString HC_ModelFRZ::Refusal() const {
     const ModelParam& p = m_ModelParam;
     CString why;
-    if (!(p.D > 0) || !(p.L > 0))
+    if (!(p.D > 0 && p.L > 0 && std::isfinite(p.D) && std::isfinite(p.L)))
         why.Format(L"A thermocouple needs a sheath diameter and length above 0 (D=%g, L=%g);", p.D, p.L);
     return why;
 }

@@ -7,6 +7,8 @@
 // along the sheath between T and L.
 #include "HC_ModelKKR.h"
 
+#include <cmath>
+
 #include "EntityRef.h"
 #include "HC_Shapes.h"
 
@@ -35,7 +37,7 @@ CString HC_ModelKKR::Refusal() const {
                        L"(E=%g, A=%g, D=%g, C=%g, B=%g, L=%g);",
                        p.E, p.A, p.D, p.C, p.B, p.L);
     } else if (p.Type == CString(L"Z-KKR")) {
-        if (!(p.L >= 30 && p.D > 0 && p.T > 0 && p.T + 2 < 30 && p.A >= 0 && p.L1 >= 0))
+        if (!(p.L >= 30 && std::isfinite(p.L) && p.D > 0 && p.T > 0 && p.T + 2 < 30 && p.A >= 0 && p.L1 >= 0))
             why.Format(L"Z-KKR is made from L=30 on, with D above 0 and a cap T below 28 "
                        L"(L=%g, D=%g, T=%g);",
                        p.L, p.D, p.T);

@@ -1,5 +1,7 @@
 #include "HC_TemplateHeater.h"
 
+#include <cmath>
+
 #include "EntityRef.h"
 #include "HC_Shapes.h"
 
@@ -13,7 +15,7 @@ int HC_TemplateHeater::LeadVariant() const {
 
 CString HC_TemplateHeater::Refusal() const {
     const ModelParam& p = m_ModelParam;
-    if (!(p.D > 0) || !(p.L > 0)) {
+    if (!(p.D > 0 && p.L > 0 && std::isfinite(p.D) && std::isfinite(p.L))) {
         CString text;
         text.Format(L"A heater needs a sheath diameter and length above 0 (D=%g, L=%g);", p.D, p.L);
         return text;

@@ -178,7 +178,7 @@ TEST(HalvikStretch, LengthensAtTheSliceByTheExtra) {
     }
 }
 
-TEST(HalvikStretch, NeverShortens) {
+TEST(HalvikStretch, NeitherShortensNorGrowsWithoutEnd) {
     kernel_scope scope;
     HC_Model model;
     BODY* body = nullptr;
@@ -186,6 +186,7 @@ TEST(HalvikStretch, NeverShortens) {
     BODY* before = body;
     EXPECT_FALSE(model.StretchAtSlice(body, 20, -5, 1));
     EXPECT_FALSE(model.StretchAtSlice(body, 20, 5, 0));
+    EXPECT_FALSE(model.StretchAtSlice(body, 20, std::numeric_limits<double>::infinity(), 1));
     EXPECT_EQ(body, before);
     EXPECT_NEAR(BoxOf(body).hi.z(), 30, 1e-6);
 }
