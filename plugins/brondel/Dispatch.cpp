@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "BrondelClasses.h"
+#include "ModelDispatch.h"
 #include "SBALR_Model.h"
 #include "SBALR_ModelJNEK.h"
 #include "SBALR_ModelKEEH.h"
@@ -67,17 +68,5 @@ std::unique_ptr<CSBALR_Model> CreateModel(int classType) {
 }  // namespace
 
 void DispatchModel(asm_model*& out, ModelParam& rec) {
-    asm_model* result = nullptr;
-    std::unique_ptr<CSBALR_Model> model = CreateModel(rec.ClassType);
-    if (!model) {
-        rec.Message = L"Without this type of program!;";
-        out = nullptr;
-        return;
-    }
-    CopyModelParam(rec, model->m_ModelParam);
-    model->RunBuild(result);
-    CopyModelParam(model->m_ModelParam, rec);
-    rec.Message = model->m_strMessage;
-    model.reset();
-    out = result;
+    RunModel(CreateModel(rec.ClassType), out, rec);
 }

@@ -18,6 +18,7 @@
 #include "HC_ModelTerminals.h"
 #include "HC_ModelRGIE.h"
 #include "HalvikClasses.h"
+#include "ModelDispatch.h"
 
 const kelvara_class_info kHalvikClasses[] = {
     {1, "HC_ModelGRGI", "heater: template lead end chosen by M4/G4, sheath D x L, series-specific collars"},
@@ -100,17 +101,5 @@ std::unique_ptr<HC_Model> CreateModel(int classType) {
 }  // namespace
 
 void DispatchModel(asm_model*& out, ModelParam& rec) {
-    asm_model* result = nullptr;
-    std::unique_ptr<HC_Model> model = CreateModel(rec.ClassType);
-    if (!model) {
-        rec.Message = L"Without this type of program!;";
-        out = nullptr;
-        return;
-    }
-    CopyModelParam(rec, model->m_ModelParam);
-    model->RunBuild(result);
-    CopyModelParam(model->m_ModelParam, rec);
-    rec.Message = model->m_strMessage;
-    model.reset();
-    out = result;
+    RunModel(CreateModel(rec.ClassType), out, rec);
 }

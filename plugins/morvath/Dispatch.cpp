@@ -1,6 +1,7 @@
 // The pin-point-gate-bushing dispatch: one model class per ClassType.
 #include <memory>
 
+#include "ModelDispatch.h"
 #include "MorvathClasses.h"
 #include "PPGB_Model.h"
 #include "PPGB_ModelBHEG.h"
@@ -40,17 +41,5 @@ std::unique_ptr<CPPGB_Model> CreateModel(int classType) {
 }  // namespace
 
 void DispatchModel(asm_model*& out, ModelParam& rec) {
-    asm_model* result = nullptr;
-    std::unique_ptr<CPPGB_Model> model = CreateModel(rec.ClassType);
-    if (!model) {
-        rec.Message = L"Without this type of program!;";
-        out = nullptr;
-        return;
-    }
-    CopyModelParam(rec, model->m_ModelParam);
-    model->RunBuild(result);
-    CopyModelParam(model->m_ModelParam, rec);
-    rec.Message = model->m_strMessage;
-    model.reset();
-    out = result;
+    RunModel(CreateModel(rec.ClassType), out, rec);
 }

@@ -21,6 +21,7 @@
 #include "AP_ModelDUNVO.h"
 #include "AP_ModelDURIN.h"
 #include "AP_ModelGRAUP.h"
+#include "ModelDispatch.h"
 #include "OstraveClasses.h"
 
 const kelvara_class_info kOstraveClasses[] = {
@@ -76,17 +77,5 @@ std::unique_ptr<CAP_Model> CreateModel(int classType) {
 }  // namespace
 
 void DispatchModel(asm_model*& out, ModelParam& rec) {
-    asm_model* result = nullptr;
-    std::unique_ptr<CAP_Model> model = CreateModel(rec.ClassType);
-    if (!model) {
-        rec.Message = L"Without this type of program!;";
-        out = nullptr;
-        return;
-    }
-    CopyModelParam(rec, model->m_ModelParam);
-    model->RunBuild(result);
-    CopyModelParam(model->m_ModelParam, rec);
-    rec.Message = model->m_strMessage;
-    model.reset();
-    out = result;
+    RunModel(CreateModel(rec.ClassType), out, rec);
 }

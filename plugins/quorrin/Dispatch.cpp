@@ -13,6 +13,7 @@
 #include "ELC_ModelWISKE.h"
 #include "ELC_ModelWOPLE.h"
 #include "ELC_ModelWashers.h"
+#include "ModelDispatch.h"
 #include "QuorrinClasses.h"
 
 const kelvara_class_info kQuorrinClasses[] = {
@@ -107,17 +108,5 @@ std::unique_ptr<ELC_Model> CreateModel(int classType) {
 }  // namespace
 
 void DispatchModel(asm_model*& out, ModelParam& rec) {
-    asm_model* result = nullptr;
-    std::unique_ptr<ELC_Model> model = CreateModel(rec.ClassType);
-    if (!model) {
-        rec.Message = L"Without this type of program!;";
-        out = nullptr;
-        return;
-    }
-    CopyModelParam(rec, model->m_ModelParam);
-    model->RunBuild(result);
-    CopyModelParam(model->m_ModelParam, rec);
-    rec.Message = model->m_strMessage;
-    model.reset();
-    out = result;
+    RunModel(CreateModel(rec.ClassType), out, rec);
 }

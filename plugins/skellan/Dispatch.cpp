@@ -10,6 +10,7 @@
 #include "CSCU_ModelGEMBO.h"
 #include "CSCU_ModelGIDRO.h"
 #include "CSCU_ModelPending.h"
+#include "ModelDispatch.h"
 #include "SkellanClasses.h"
 
 const kelvara_class_info kSkellanClasses[] = {
@@ -56,17 +57,5 @@ std::unique_ptr<CSCU_Model> CreateModel(int classType) {
 }  // namespace
 
 void DispatchModel(asm_model*& out, ModelParam& rec) {
-    asm_model* result = nullptr;
-    std::unique_ptr<CSCU_Model> model = CreateModel(rec.ClassType);
-    if (!model) {
-        rec.Message = L"Without this type of program!;";
-        out = nullptr;
-        return;
-    }
-    CopyModelParam(rec, model->m_ModelParam);
-    model->RunBuild(result);
-    CopyModelParam(model->m_ModelParam, rec);
-    rec.Message = model->m_strMessage;
-    model.reset();
-    out = result;
+    RunModel(CreateModel(rec.ClassType), out, rec);
 }

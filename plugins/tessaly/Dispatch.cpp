@@ -24,6 +24,7 @@
 #include "MOC_ModelGORTO.h"
 #include "MOC_ModelGORTY.h"
 #include "MOC_ModelPending.h"
+#include "ModelDispatch.h"
 #include "TessalyClasses.h"
 
 const kelvara_class_info kTessalyClasses[] = {
@@ -117,17 +118,5 @@ std::unique_ptr<MOC_Model> CreateModel(int classType) {
 }  // namespace
 
 void DispatchModel(asm_model*& out, ModelParam& rec) {
-    asm_model* result = nullptr;
-    std::unique_ptr<MOC_Model> model = CreateModel(rec.ClassType);
-    if (!model) {
-        rec.Message = L"Without this type of program!;";
-        out = nullptr;
-        return;
-    }
-    CopyModelParam(rec, model->m_ModelParam);
-    model->RunBuild(result);
-    CopyModelParam(model->m_ModelParam, rec);
-    rec.Message = model->m_strMessage;
-    model.reset();
-    out = result;
+    RunModel(CreateModel(rec.ClassType), out, rec);
 }

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "../support/catalog.h"
+#include "../support/plugin_build.h"
 #include "BrondelIntake.h"
 #include "EntityRef.h"
 #include "SBALR_Model.h"
@@ -81,46 +82,8 @@ inline Built BuildRow(const catalog::Row& r, const Pairs& changes = {}) {
     return BuildPart(r.classType, r.type, r.order, dims);
 }
 
-// The install root while it lives: the sample root (part-number engraving
-// on), or a folder of its own whose settings switch engraving off.
-class InstallRoot {
-public:
-    explicit InstallRoot(bool engrave) {
-        namespace fs = std::filesystem;
-        const char* old = std::getenv("Corvane_Path_TRV");
-        had_ = old != nullptr;
-        saved_ = old ? old : "";
-        std::string root = KELVARA_SAMPLE_ROOT;
-        if (!engrave) {
-            own_ = fs::temp_directory_path() / ("kelvara-brondel-off-" + std::to_string(::getpid()));
-            fs::remove_all(own_);
-            fs::create_directories(own_ / "HOOPS_Ctrl");
-            std::ofstream(own_ / "HOOPS_Ctrl" / "setting.ini", std::ios::binary | std::ios::trunc)
-                << "[Setting]\r\nPartNumber=0\r\n";
-            root = own_.string();
-        }
-        setenv("Corvane_Path_TRV", root.c_str(), 1);
-    }
-    ~InstallRoot() {
-        if (had_)
-            setenv("Corvane_Path_TRV", saved_.c_str(), 1);
-        else
-            unsetenv("Corvane_Path_TRV");
-        std::error_code ec;
-        if (!own_.empty()) std::filesystem::remove_all(own_, ec);
-    }
-
-private:
-    bool had_ = false;
-    std::string saved_;
-    std::filesystem::path own_;
-};
-
-inline double VolumeOf(BODY* b) {
-    double v = 0, a = 0;
-    api_mass_props(b, v, a);
-    return v;
-}
+using plugin_build::InstallRoot;
+using plugin_build::VolumeOf;
 
 struct Box {
     SPAposition lo, hi;
@@ -133,14 +96,7 @@ inline Box BoxOf(BODY* b) {
     return box;
 }
 
-// Distance along the ray from p along v to the first face it meets;
-// infinity when it meets none.
-inline double FirstHit(BODY* b, const SPAposition& p, const SPAvector& v) {
-    ENTITY_LIST hits;
-    std::vector<double> params;
-    api_ray_fire(AsEntity(b), p, SPAunit_vector(v), 1e-4, 1, hits, &params, ray_filter::faces);
-    return params.empty() ? std::numeric_limits<double>::infinity() : params.front();
-}
+using plugin_build::FirstHit;
 
 inline ::testing::AssertionResult IsValidSolid(BODY* b) {
     if (!b) return ::testing::AssertionFailure() << "no body";

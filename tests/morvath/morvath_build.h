@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "../support/catalog.h"
+#include "../support/plugin_build.h"
 #include "EntityRef.h"
 #include "MorvathIntake.h"
 #include "PPGB_Model.h"
@@ -80,47 +81,7 @@ struct Built {
     }
 };
 
-// Points Corvane_Path_TRV at a root while it lives: the sample root (engraving
-// on) or a copy of it whose settings switch engraving off.
-class InstallRoot {
-public:
-    explicit InstallRoot(bool engrave) {
-        if (const char* old = std::getenv("Corvane_Path_TRV")) {
-            had_ = true;
-            saved_ = old;
-        }
-        setenv("Corvane_Path_TRV", engrave ? KELVARA_SAMPLE_ROOT : RootWithoutEngraving().c_str(), 1);
-    }
-    ~InstallRoot() {
-        if (had_)
-            setenv("Corvane_Path_TRV", saved_.c_str(), 1);
-        else
-            unsetenv("Corvane_Path_TRV");
-    }
-
-private:
-    static const std::string& RootWithoutEngraving() {
-        static const std::string root = [] {
-            namespace fs = std::filesystem;
-            const fs::path dir =
-                fs::temp_directory_path() / ("kelvara-morvath-" + std::to_string(::getpid()));
-            fs::remove_all(dir);
-            fs::copy(KELVARA_SAMPLE_ROOT, dir, fs::copy_options::recursive);
-            std::ofstream(dir / "HOOPS_Ctrl" / "setting.ini", std::ios::trunc)
-                << "[Setting]\r\nPartNumber=0\r\n";
-            std::atexit([] {
-                std::error_code ec;
-                fs::remove_all(fs::temp_directory_path() /
-                                   ("kelvara-morvath-" + std::to_string(::getpid())),
-                               ec);
-            });
-            return dir.string();
-        }();
-        return root;
-    }
-    bool had_ = false;
-    std::string saved_;
-};
+using plugin_build::InstallRoot;
 
 inline Built BuildPart(const Request& q) {
     CStringArray names, values, attrNames, attrValues;

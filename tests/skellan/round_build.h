@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "../support/plugin_build.h"
 #include "CSCU_Model.h"
 #include "EntityRef.h"
 #include "SkellanIntake.h"
@@ -109,48 +110,8 @@ inline Pairs Dims(std::initializer_list<const wchar_t*> items) {
     return out;
 }
 
-// The install root while it lives: the sample root (part-number engraving
-// on), or a folder of its own whose settings switch engraving off.
-class InstallRoot {
-public:
-    explicit InstallRoot(bool engrave) {
-        namespace fs = std::filesystem;
-        const char* old = std::getenv("Corvane_Path_TRV");
-        had_ = old != nullptr;
-        saved_ = old ? old : "";
-        std::string root = KELVARA_SAMPLE_ROOT;
-        if (!engrave) {
-            own_ = fs::temp_directory_path() / ("kelvara-skellan-off-" + std::to_string(::getpid()));
-            fs::remove_all(own_);
-            fs::create_directories(own_ / "HOOPS_Ctrl");
-            std::ofstream(own_ / "HOOPS_Ctrl" / "setting.ini", std::ios::binary | std::ios::trunc)
-                << "[Setting]\r\nPartNumber=0\r\n";
-            root = own_.string();
-        }
-        setenv("Corvane_Path_TRV", root.c_str(), 1);
-    }
-    ~InstallRoot() {
-        if (had_)
-            setenv("Corvane_Path_TRV", saved_.c_str(), 1);
-        else
-            unsetenv("Corvane_Path_TRV");
-        std::error_code ec;
-        if (!own_.empty()) std::filesystem::remove_all(own_, ec);
-    }
+using plugin_build::InstallRoot;
 
-private:
-    bool had_ = false;
-    std::string saved_;
-    std::filesystem::path own_;
-};
-
-// Distance along the ray from p along v to the first face of the body it
-// meets; infinity when it meets none.
-inline double FirstHit(BODY* b, const SPAposition& p, const SPAvector& v) {
-    ENTITY_LIST hits;
-    std::vector<double> params;
-    api_ray_fire(AsEntity(b), p, SPAunit_vector(v), 1e-4, 1, hits, &params, ray_filter::faces);
-    return params.empty() ? std::numeric_limits<double>::infinity() : params.front();
-}
+using plugin_build::FirstHit;
 
 }  // namespace skellan_test
