@@ -1,66 +1,18 @@
 // The slide-core-unit library as a host sees it: loaded at run time, its
 // entry point bound by its decorated name.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "PluginInfo.h"
-#include "StdString.h"
-#include "kernel/kernel.hxx"
+#include "../support/loaded_plugin.h"
 
-namespace {
+using namespace loaded_plugin;
 
-using EntryFn = void (*)(CStringArray&, CStringArray&, asm_model*&, SPAposition&, CStringArray&,
-                         CStringArray&, CStringArray&);
-
-// The decorated name of
-// void CreateACISMold17_JAP(CStringArray&, CStringArray&, asm_model*&, SPAposition&,
-//                           CStringArray&, CStringArray&, CStringArray&)
-const char kEntryName[] = "_Z20CreateACISMold17_JAPR12CStringArrayS0_RP9asm_modelR11SPApositionS0_S0_S0_";
-
-class SkellanLibrary : public ::testing::Test {
+class SkellanLibrary : public PluginLibrary {
 protected:
-    static void SetUpTestSuite() {
-        handle_ = dlopen(SKELLAN_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(handle_, nullptr) << dlerror();
-        entry_ = reinterpret_cast<EntryFn>(dlsym(handle_, kEntryName));
-        info_ = static_cast<const kelvara_plugin_info*>(dlsym(handle_, KELVARA_PLUGIN_INFO_SYMBOL));
-    }
-    static void* handle_;
-    static EntryFn entry_;
-    static const kelvara_plugin_info* info_;
+    static void SetUpTestSuite() { Open(SKELLAN_LIBRARY, 17); }
 };
-void* SkellanLibrary::handle_ = nullptr;
-EntryFn SkellanLibrary::entry_ = nullptr;
-const kelvara_plugin_info* SkellanLibrary::info_ = nullptr;
-
-CStringArray Array(std::initializer_list<const wchar_t*> items) {
-    CStringArray a;
-    for (const auto* s : items) a.Add(s);
-    return a;
-}
-
-std::vector<std::wstring> Items(const CStringArray& a) {
-    std::vector<std::wstring> out;
-    for (int i = 0; i < a.GetSize(); ++i) out.push_back(a.GetAt(i).wstr());
-    return out;
-}
-
-asm_model* const kUntouched = reinterpret_cast<asm_model*>(0x5a5a);  // never dereferenced
-
-struct Call {
-    CStringArray names, values, attrNames, attrValues, outList;
-    asm_model* model = kUntouched;
-    SPAposition pos{7, 8, 9};
-    void Run(EntryFn entry) { entry(names, values, model, pos, attrNames, attrValues, outList); }
-    ~Call() {
-        if (model && model != kUntouched) asm_model::release(model);
-    }
-};
-
-}  // namespace
 
 TEST_F(SkellanLibrary, ExportsTheEntryPointAndItsDescription) {
     ASSERT_NE(entry_, nullptr) << "entry point not exported under its decorated name";
