@@ -5,6 +5,8 @@
 #include <Standard_Failure.hxx>
 #include <TColStd_IndexedDataMapOfStringString.hxx>
 
+#include <cstdio>
+
 #include "export_shapes.hxx"
 
 outcome api_export_gltf(const asm_model* model, const std::string& path, const export_options& opts) {
@@ -14,7 +16,11 @@ outcome api_export_gltf(const asm_model* model, const std::string& path, const e
         // through the sRGB conversion, so a viewer shows the colour given.
         export_document d(model, opts.deflection > 0 ? opts.deflection : 0.01);
         if (d.empty()) return outcome(KERR_BAD_ARGUMENT, "api_export_gltf: the model holds no geometry");
-        return write_replacing(path, [&](const std::string& tmp) {
+        // The writer keeps the binary buffer in "<name>.bin.tmp" beside the
+        // file it writes (the name without its last extension) until it is
+        // done; a failed write leaves it behind.
+        const std::string bufferFile = path + ".bin.tmp";
+        const outcome written = write_replacing(path, [&](const std::string& tmp) {
             RWGltf_CafWriter writer(tmp.c_str(), Standard_True);
             // Millimetres, z up, into glTF's metres, y up.
             RWMesh_CoordinateSystemConverter& cs = writer.ChangeCoordinateSystemConverter();
@@ -27,6 +33,8 @@ outcome api_export_gltf(const asm_model* model, const std::string& path, const e
             TColStd_IndexedDataMapOfStringString info;
             return writer.Perform(d.doc(), info, Message_ProgressRange()) == Standard_True;
         });
+        std::remove(bufferFile.c_str());
+        return written;
     } catch (const Standard_Failure& e) {
         return outcome(KERR_INTERNAL, std::string("api_export_gltf: ") + e.GetMessageString());
     } catch (const std::exception& e) {

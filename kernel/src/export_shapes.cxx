@@ -8,7 +8,9 @@
 #include <gp_Mat.hxx>
 
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "export_shapes.hxx"
@@ -115,8 +117,12 @@ std::wstring from_ext_string(const TCollection_ExtendedString& s) {
     return out;
 }
 
-outcome finish_replacing(const std::string& tmp, const std::string& path, bool written) {
-    if (written && std::rename(tmp.c_str(), path.c_str()) == 0) return {};
+outcome finish_replacing(const std::string& tmp, const std::string& path, bool written, int error) {
+    if (written) {
+        if (std::rename(tmp.c_str(), path.c_str()) == 0) return {};
+        error = errno;
+    }
     std::remove(tmp.c_str());
-    return outcome(KERR_FILE, "cannot write " + path);
+    const std::string reason = error ? ": " + std::string(std::strerror(error)) : "";
+    return outcome(KERR_FILE, "cannot write " + path + reason);
 }

@@ -2,6 +2,7 @@
 // conversions the writers share.
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,21 +39,25 @@ std::wstring from_ext_string(const TCollection_ExtendedString& s);
 
 // Writes through a temporary file beside the target and renames it, so a
 // failed export never leaves a damaged file in place of a good one. write
-// gets the temporary path and returns success.
+// gets the temporary path and returns success. A failure removes the
+// temporary file and says why with the system's reason ("cannot write
+// x.step: No space left on device").
 template <class W>
 outcome write_replacing(const std::string& path, W&& write);
-outcome finish_replacing(const std::string& tmp, const std::string& path, bool written);
+// error: the system's error number seen when the write failed (0: none).
+outcome finish_replacing(const std::string& tmp, const std::string& path, bool written, int error);
 
 template <class W>
 outcome write_replacing(const std::string& path, W&& write) {
     const std::string tmp = path + ".part";
     bool ok = false;
+    errno = 0;
     try {
         ok = write(tmp);
     } catch (...) {
         ok = false;
     }
-    return finish_replacing(tmp, path, ok);
+    return finish_replacing(tmp, path, ok, ok ? 0 : errno);
 }
 
 // An XCAF document of a model: one named part per model holding bodies (its
