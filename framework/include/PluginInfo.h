@@ -21,8 +21,16 @@ struct kelvara_alternate_key {
     const char* long_key;
 };
 
+// A sent key the intake sets aside when another sent key wins over it by its
+// own value (e.g. "d" when "dd" is above 0, "T" when the change "TC" is
+// ordered).
+struct kelvara_key_override {
+    const char* key;
+    const char* winner;
+};
+
 struct kelvara_plugin_info {
-    int version;            // 1
+    int version;            // KELVARA_PLUGIN_INFO_VERSION
     const char* name;       // library name, e.g. "ostrave"
     int entry_number;       // N of the entry point CreateACISMoldN_JAP
     int class_count;
@@ -34,9 +42,25 @@ struct kelvara_plugin_info {
     // malformed arrays. Never throws.
     int (*unused_keys)(const CStringArray* names, const CStringArray* values,
                        CStringArray* unused);
+
+    // From version 2 on.
+    // Keys whose value is read as text, besides "Type" and "Order".
+    int text_key_count;
+    const char* const* text_keys;
+    // Attribute keys of the plug-in's own, besides "ClassType" and
+    // "ad_ColorR", "ad_ColorG", "ad_ColorB".
+    int attribute_key_count;
+    const char* const* attribute_keys;
+    int override_count;
+    const kelvara_key_override* overrides;
 };
 
 }  // extern "C"
 
 #define KELVARA_PLUGIN_INFO_SYMBOL "KelvaraPluginInfo"
-#define KELVARA_PLUGIN_INFO_VERSION 1
+#define KELVARA_PLUGIN_INFO_VERSION 2
+// Hosts still read version 1 descriptions: the fields up to unused_keys.
+#define KELVARA_PLUGIN_INFO_VERSION_1 1
+
+// The number of entries of a fixed array, for the counts above.
+#define KELVARA_COUNT_OF(array) static_cast<int>(sizeof(array) / sizeof((array)[0]))

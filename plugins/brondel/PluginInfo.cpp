@@ -29,6 +29,13 @@ int UnusedKeys(const CStringArray* names, const CStringArray* values, CStringArr
 
 }  // namespace
 
+namespace {
+
+// "Char" is kept as text.
+const char* const kTextKeys[] = {"Char"};
+
+}  // namespace
+
 extern "C" KELVARA_EXPORT const kelvara_plugin_info KelvaraPluginInfo;
 const kelvara_plugin_info KelvaraPluginInfo = {
     KELVARA_PLUGIN_INFO_VERSION,
@@ -39,4 +46,10 @@ const kelvara_plugin_info KelvaraPluginInfo = {
     static_cast<int>(sizeof(kAlternateKeys) / sizeof(kAlternateKeys[0])),
     kAlternateKeys,
     UnusedKeys,
+    KELVARA_COUNT_OF(kTextKeys),
+    kTextKeys,
+    0,
+    nullptr,
+    0,
+    nullptr,
 };

@@ -20,6 +20,13 @@ int UnusedKeys(const CStringArray* names, const CStringArray* values, CStringArr
 
 }  // namespace
 
+namespace {
+
+// dd wins over d by its own value.
+const kelvara_key_override kOverrides[] = {{"d", "dd"}};
+
+}  // namespace
+
 extern "C" KELVARA_EXPORT const kelvara_plugin_info KelvaraPluginInfo;
 const kelvara_plugin_info KelvaraPluginInfo = {
     KELVARA_PLUGIN_INFO_VERSION,
@@ -30,4 +37,10 @@ const kelvara_plugin_info KelvaraPluginInfo = {
     0,
     nullptr,
     UnusedKeys,
+    0,
+    nullptr,
+    0,
+    nullptr,
+    KELVARA_COUNT_OF(kOverrides),
+    kOverrides,
 };

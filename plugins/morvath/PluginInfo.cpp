@@ -21,6 +21,14 @@ int UnusedKeys(const CStringArray* names, const CStringArray* values, CStringArr
 }  // namespace
 
 // No dimension is read from one of two keys by a control value: no alternates.
+namespace {
+
+// An ordered change replaces its dimension.
+const char* const kAttributeKeys[] = {"ad_front_type", "ad_inner_type"};
+const kelvara_key_override kOverrides[] = {{"H", "HC"}, {"L", "LC"}, {"T", "TC"}, {"V", "VC"}};
+
+}  // namespace
+
 extern "C" KELVARA_EXPORT const kelvara_plugin_info KelvaraPluginInfo;
 const kelvara_plugin_info KelvaraPluginInfo = {
     KELVARA_PLUGIN_INFO_VERSION,
@@ -31,4 +39,10 @@ const kelvara_plugin_info KelvaraPluginInfo = {
     0,
     nullptr,
     UnusedKeys,
+    0,
+    nullptr,
+    KELVARA_COUNT_OF(kAttributeKeys),
+    kAttributeKeys,
+    KELVARA_COUNT_OF(kOverrides),
+    kOverrides,
 };

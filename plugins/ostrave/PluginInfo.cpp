@@ -24,6 +24,13 @@ int OstraveUnusedKeys(const CStringArray* names, const CStringArray* values, CSt
 
 }  // namespace
 
+namespace {
+
+// The plan attribute.
+const char* const kAttributeKeys[] = {"ad_plan"};
+
+}  // namespace
+
 extern "C" KELVARA_EXPORT const kelvara_plugin_info KelvaraPluginInfo;
 const kelvara_plugin_info KelvaraPluginInfo = {
     KELVARA_PLUGIN_INFO_VERSION,
@@ -34,4 +41,10 @@ const kelvara_plugin_info KelvaraPluginInfo = {
     static_cast<int>(sizeof(kAlternateKeys) / sizeof(kAlternateKeys[0])),
     kAlternateKeys,
     OstraveUnusedKeys,
+    0,
+    nullptr,
+    KELVARA_COUNT_OF(kAttributeKeys),
+    kAttributeKeys,
+    0,
+    nullptr,
 };

@@ -27,6 +27,14 @@ int UnusedKeys(const CStringArray* names, const CStringArray* values, CStringArr
 
 }  // namespace
 
+namespace {
+
+// Ordered length, height and thickness changes replace the catalog value.
+const char* const kTextKeys[] = {"Char"};
+const kelvara_key_override kOverrides[] = {{"L", "LC"}, {"H", "HC"}, {"T", "TC"}};
+
+}  // namespace
+
 extern "C" KELVARA_EXPORT const kelvara_plugin_info KelvaraPluginInfo;
 const kelvara_plugin_info KelvaraPluginInfo = {
     KELVARA_PLUGIN_INFO_VERSION,
@@ -37,4 +45,10 @@ const kelvara_plugin_info KelvaraPluginInfo = {
     static_cast<int>(sizeof(kAlternateKeys) / sizeof(kAlternateKeys[0])),
     kAlternateKeys,
     UnusedKeys,
+    KELVARA_COUNT_OF(kTextKeys),
+    kTextKeys,
+    0,
+    nullptr,
+    KELVARA_COUNT_OF(kOverrides),
+    kOverrides,
 };

@@ -27,6 +27,13 @@ int UnusedKeys(const CStringArray* names, const CStringArray* values, CStringArr
 
 }  // namespace
 
+namespace {
+
+// The right-hand attribute.
+const char* const kAttributeKeys[] = {"ad_righttype"};
+
+}  // namespace
+
 extern "C" KELVARA_EXPORT const kelvara_plugin_info KelvaraPluginInfo;
 const kelvara_plugin_info KelvaraPluginInfo = {
     KELVARA_PLUGIN_INFO_VERSION,
@@ -37,4 +44,10 @@ const kelvara_plugin_info KelvaraPluginInfo = {
     static_cast<int>(sizeof(kAlternateKeys) / sizeof(kAlternateKeys[0])),
     kAlternateKeys,
     UnusedKeys,
+    0,
+    nullptr,
+    KELVARA_COUNT_OF(kAttributeKeys),
+    kAttributeKeys,
+    0,
+    nullptr,
 };

@@ -26,6 +26,17 @@ int UnusedKeys(const CStringArray* names, const CStringArray* values, CStringArr
 
 }  // namespace
 
+namespace {
+
+// The texts of the intake's text table; the long forms and ordered changes
+// that win by their own value.
+const char* const kTextKeys[] = {"Char", "No", "Color", "SSS", "null1", "null3", "null4", "CS"};
+const kelvara_key_override kOverrides[] = {
+    {"d", "dd"}, {"l", "ll"}, {"LL", "l"}, {"e", "ee"}, {"n", "nn"}, {"T", "TC"}, {"E", "EC"},
+};
+
+}  // namespace
+
 extern "C" KELVARA_EXPORT const kelvara_plugin_info KelvaraPluginInfo;
 const kelvara_plugin_info KelvaraPluginInfo = {
     KELVARA_PLUGIN_INFO_VERSION,
@@ -36,4 +47,10 @@ const kelvara_plugin_info KelvaraPluginInfo = {
     static_cast<int>(sizeof(kAlternateKeys) / sizeof(kAlternateKeys[0])),
     kAlternateKeys,
     UnusedKeys,
+    KELVARA_COUNT_OF(kTextKeys),
+    kTextKeys,
+    0,
+    nullptr,
+    KELVARA_COUNT_OF(kOverrides),
+    kOverrides,
 };

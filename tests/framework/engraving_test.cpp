@@ -9,6 +9,7 @@
 #include "API_Support.h"
 #include "Engraving.h"
 #include "InstallPaths.h"
+#include "PartNumberSwitch.h"
 #include "geometry_test_support.h"
 
 namespace {
@@ -71,6 +72,33 @@ TEST_F(EngravingTest, OnlyPartNumberOneSwitchesEngravingOn) {
         EXPECT_EQ(s_.IsPartNumberOn(), 0);  // no install root
     }
     EXPECT_EQ(s_.IsPartNumberOn(), 1);  // the sample installation engraves
+}
+
+TEST_F(EngravingTest, HostOverridesTheSwitchWithoutTouchingTheRoot) {
+    const struct {
+        const char* ini;
+        const char* forced;
+        int value;
+    } cases[] = {
+        {"[Setting]\nPartNumber=1\n", "0", 0},
+        {"[Setting]\nPartNumber=0\n", "1", 1},
+        {"", "1", 1},
+        {"[Setting]\nPartNumber=2\n", "0", 0},
+        // Anything but "1" or "0" leaves the settings file in charge.
+        {"[Setting]\nPartNumber=1\n", "", 1},
+        {"[Setting]\nPartNumber=0\n", "yes", 0},
+        {"[Setting]\nPartNumber=0\n", " 1", 0},
+    };
+    for (const auto& c : cases) {
+        TempDir root;
+        root.Write("HOOPS_Ctrl/setting.ini", c.ini);
+        EnvGuard env("Corvane_Path_TRV", root.path().c_str());
+        EnvGuard forced(kPartNumberOverrideVariable, c.forced);
+        EXPECT_EQ(s_.IsPartNumberOn(), c.value) << c.ini << " forced '" << c.forced << "'";
+    }
+    EnvGuard env("Corvane_Path_TRV", nullptr);
+    EnvGuard forced(kPartNumberOverrideVariable, "1");
+    EXPECT_EQ(s_.IsPartNumberOn(), 1);  // no install root at all
 }
 
 TEST_F(EngravingTest, FontHoldsFlatUprightGlyphsStartingAtZero) {
