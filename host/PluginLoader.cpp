@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstddef>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -65,9 +67,15 @@ std::string EntrySymbolName(int number) {
            "R12CStringArrayS0_RP9asm_modelR11SPApositionS0_S0_S0_";
 }
 
+bool IsPath(const std::string& word) {
+    return word.find('/') != std::string::npos ||
+           (word.size() > 3 && word.compare(word.size() - 3, 3, ".so") == 0);
+}
+
+bool IsPluginWord(const std::string& word) { return IsPath(word) || IsPlainName(word); }
+
 bool FindPlugin(const std::string& word, std::string& path, std::string& why) {
-    const bool isPath = word.find('/') != std::string::npos ||
-                        (word.size() > 3 && word.compare(word.size() - 3, 3, ".so") == 0);
+    const bool isPath = IsPath(word);
     std::error_code ec;
     if (isPath) {
         if (!fs::is_regular_file(word, ec)) {
@@ -102,8 +110,15 @@ bool LoadPlugin(const std::string& path, LoadedPlugin& out, std::string& why) {
     }
     out.path = path;
     out.name = fs::path(path).stem().string();
-    out.info = static_cast<const kelvara_plugin_info*>(dlsym(handle, KELVARA_PLUGIN_INFO_SYMBOL));
-    if (out.info && out.info->version != KELVARA_PLUGIN_INFO_VERSION) out.info = nullptr;
+    const auto* info = static_cast<const kelvara_plugin_info*>(dlsym(handle, KELVARA_PLUGIN_INFO_SYMBOL));
+    if (info && info->version == KELVARA_PLUGIN_INFO_VERSION) {
+        out.described = *info;
+        out.info = &out.described;
+    } else if (info && info->version == KELVARA_PLUGIN_INFO_VERSION_1) {
+        // Only the fields up to unused_keys exist in the library.
+        std::memcpy(&out.described, info, offsetof(kelvara_plugin_info, text_key_count));
+        out.info = &out.described;
+    }
     int number = 0;
     if (out.info) {
         number = out.info->entry_number;

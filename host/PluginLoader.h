@@ -17,7 +17,22 @@ struct LoadedPlugin {
     std::string path;  // the library file loaded
     std::string entryName;
     EntryPointFn entry = nullptr;
-    const kelvara_plugin_info* info = nullptr;  // null when the library has none
+    // The library's description (null when it has none). A version 1
+    // description reads as one without texts, attributes and overrides.
+    const kelvara_plugin_info* info = nullptr;
+    kelvara_plugin_info described{};
+
+    LoadedPlugin() = default;
+    LoadedPlugin(const LoadedPlugin& o) { *this = o; }
+    LoadedPlugin& operator=(const LoadedPlugin& o) {
+        name = o.name;
+        path = o.path;
+        entryName = o.entryName;
+        entry = o.entry;
+        described = o.described;
+        info = o.info ? &described : nullptr;
+        return *this;
+    }
 };
 
 // Decorated (type-encoded) name of CreateACISMold<number>_JAP with the
@@ -31,6 +46,9 @@ std::string EntrySymbolName(int number);
 // folder next to the program's (../lib), then beside the program.
 // False with a one-line reason when there is none.
 bool FindPlugin(const std::string& word, std::string& path, std::string& why);
+
+// True when word can name a plug-in at all: a path, or a plain name.
+bool IsPluginWord(const std::string& word);
 
 // Loads the library and binds its entry point and description.
 bool LoadPlugin(const std::string& path, LoadedPlugin& out, std::string& why);

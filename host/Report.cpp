@@ -82,15 +82,36 @@ std::string JsonString(const std::string& s) {
     return out + "\"";
 }
 
-std::string ReportJson(const std::string& plugin, const CStringArray& messages,
-                       const SPAposition& pos, const std::string& file, bool hasModel,
-                       const std::vector<BodyReport>& bodies) {
-    std::string j = "{\n  \"plugin\": " + JsonString(plugin) + ",\n  \"messages\": [";
-    for (int i = 0; i < messages.GetSize(); ++i)
-        j += (i ? ", " : "") + JsonString(messages.GetAt(i).utf8());
-    j += "],\n  \"position\": " + Triple(pos.x(), pos.y(), pos.z());
-    j += ",\n  \"file\": " + (file.empty() ? std::string("null") : JsonString(file));
-    j += ",\n  \"model\": " + std::string(hasModel ? "true" : "false");
+namespace {
+
+std::string Texts(const std::vector<std::string>& texts) {
+    std::string j = "[";
+    for (size_t i = 0; i < texts.size(); ++i) j += (i ? ", " : "") + JsonString(texts[i]);
+    return j + "]";
+}
+
+std::string Pairs(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::string j = "[";
+    for (size_t i = 0; i < pairs.size(); ++i)
+        j += (i ? ", [" : "[") + JsonString(pairs[i].first) + ", " + JsonString(pairs[i].second) + "]";
+    return j + "]";
+}
+
+}  // namespace
+
+std::string ReportJson(const BuildSummary& s) {
+    const std::vector<BodyReport>& bodies = s.bodies;
+    std::string j = "{\n  \"plugin\": " + JsonString(s.plugin);
+    j += ",\n  \"messages\": " + Texts(s.messages);
+    j += ",\n  \"errors\": " + Texts(s.errors);
+    j += ",\n  \"notices\": " + Texts(s.notices);
+    j += ",\n  \"warnings\": " + Texts(s.warnings);
+    j += ",\n  \"inputs\": {\"dimensions\": " + Pairs(s.dimensions) +
+         ", \"attributes\": " + Pairs(s.attributes) + ", \"root\": " + JsonString(s.root) +
+         ", \"engrave\": " + (s.engrave ? "true" : "false") + "}";
+    j += ",\n  \"position\": " + Triple(s.position.x(), s.position.y(), s.position.z());
+    j += ",\n  \"file\": " + (s.file.empty() ? std::string("null") : JsonString(s.file));
+    j += ",\n  \"model\": " + std::string(s.hasModel ? "true" : "false");
     j += ",\n  \"bodies\": [";
     for (size_t i = 0; i < bodies.size(); ++i) {
         const BodyReport& b = bodies[i];

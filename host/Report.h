@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StdString.h"
@@ -21,11 +22,26 @@ struct BodyReport {
 
 std::vector<BodyReport> ReportBodies(const asm_model* model);
 
-// One JSON object: plug-in, messages, position, file (or null), model (true
-// when one came back) and the bodies.
-std::string ReportJson(const std::string& plugin, const CStringArray& messages,
-                       const SPAposition& pos, const std::string& file, bool hasModel,
-                       const std::vector<BodyReport>& bodies);
+// What a build hands back and what it was given, for the JSON report.
+struct BuildSummary {
+    std::string plugin;
+    std::vector<std::string> messages;  // every message of the plug-in, in order
+    std::vector<std::string> errors;    // the messages that are errors
+    std::vector<std::string> notices;   // the messages that are notices
+    std::vector<std::string> warnings;  // kelvara's warnings about the input
+    SPAposition position;
+    std::string file;  // the file written, or empty
+    bool hasModel = false;
+    std::vector<BodyReport> bodies;
+    // The inputs as sent.
+    std::vector<std::pair<std::string, std::string>> dimensions, attributes;
+    std::string root;
+    bool engrave = false;
+};
+
+// One JSON object: plug-in, messages, errors, notices, warnings, position,
+// file (or null), model (true when one came back), the bodies and the inputs.
+std::string ReportJson(const BuildSummary& s);
 
 // Text as a JSON string literal.
 std::string JsonString(const std::string& utf8);

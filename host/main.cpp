@@ -6,15 +6,24 @@
 
 #include "Commands.h"
 
+#ifndef KELVARA_VERSION
+#define KELVARA_VERSION "0"
+#endif
+
 const char kMainUsage[] =
     "usage: kelvara COMMAND [ARGS]\n"
     "\n"
     "Commands:\n"
     "  build PLUGIN [KEY=VALUE ...] [options]   build one component (kelvara build --help)\n"
     "  classes PLUGIN                          list the plug-in's model classes\n"
+    "  help [COMMAND]                          this text, or the command's\n"
+    "\n"
+    "  --version                               the program's version\n"
     "\n"
     "Plug-ins are looked up as PLUGIN.so in $KELVARA_PLUGIN_PATH, then in the\n"
-    "library folder next to this program; a path names a library directly.\n";
+    "library folder next to this program; a path names a library directly.\n"
+    "Exit codes: 0 done, 4 model built with error messages, 3 no model,\n"
+    "2 usage error, 1 plug-in not found or not loadable, or file not written.\n";
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,7 +33,17 @@ int main(int argc, char** argv) {
     }
     const std::string command = args.front();
     args.erase(args.begin());
+    if (command == "--version") {
+        std::cout << "kelvara " << KELVARA_VERSION << "\n";
+        return kExitOk;
+    }
     if (command == "--help" || command == "-h" || command == "help") {
+        if (command == "help" && !args.empty()) {
+            if (args.front() == "build") return std::cout << kBuildUsage, kExitOk;
+            if (args.front() == "classes") return std::cout << kClassesUsage, kExitOk;
+            std::cerr << "kelvara: no command '" << args.front() << "' (see kelvara --help)\n";
+            return kExitUsage;
+        }
         std::cout << kMainUsage;
         return kExitOk;
     }

@@ -18,19 +18,11 @@ cd "$out"
   D=8 T=20 S=10 L=80 N=9 A=15 ll=40 F=30 W=35 H=12 d1=14 tt=4 t1=8.6 C=2 -o drumo.step
 echo "The DRUMO angular block is in $out/drumo.step"
 
-# A catalog line: ClassType, Type, Order and the KEY=VALUE words (words of
-# attributes start with ad_), separated by tabs.
+# A catalog line (ClassType, Type, Order and the KEY=VALUE words, separated
+# by tabs) is built as it stands.
 for plugin in "${plugins[@]}"; do
   line=$(grep -v -e '^#' -e '^[[:space:]]*$' "$here/catalog/$plugin.tsv" | head -n 1)
   IFS=$'\t' read -r class type order words <<<"$line"
-  args=()
-  for word in $words; do
-    case $word in
-      ad_*) args+=(--attr "$word") ;;
-      *) args+=("$word") ;;
-    esac
-  done
-  "$build/bin/kelvara" build "$plugin" --class "$class" --type "$type" --order "$order" \
-    --color 200,120,40 "${args[@]}" -o "$plugin-$order.step"
+  "$build/bin/kelvara" build "$plugin" --row "$line" --color 200,120,40 -o "$plugin-$order.step"
   echo "$plugin: $type $order is in $out/$plugin-$order.step"
 done

@@ -1,6 +1,7 @@
 // A small plug-in for the host's tests: boxes from X, Y, Z, and the answers a
 // host must handle (two bodies, a model without bodies, a build that throws,
-// the install root it was given).
+// the install root and engraving switch it was given, a box with an error
+// message or with a notice).
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -16,13 +17,19 @@ namespace {
 struct BoxParam {
     int ClassType = 0;
     double ad_ColorR = 0, ad_ColorG = 0, ad_ColorB = 0;
-    double X = 0, Y = 0, Z = 0, L = 0, l = 0;
+    double X = 0, Y = 0, Z = 0, ZZ = 0, L = 0, l = 0;
     double OutPos[3] = {0, 0, 0};
     CString Type, Order, Message;
 };
 
 void ReadBoxKeys(ParamMap& m, BoxParam& r) {
-    r.X = m[L"X"]; r.Y = m[L"Y"]; r.Z = m[L"Z"]; r.L = m[L"L"];
+    r.X = m[L"X"]; r.Y = m[L"Y"]; r.Z = m[L"Z"]; r.ZZ = m[L"ZZ"]; r.L = m[L"L"];
+    if (r.ZZ > 0) {
+        r.Z = r.ZZ;
+        m.MarkUnused(L"Z");
+    }
+    // The mark is read as text.
+    if (m.Contains(L"Mark")) m.Get(L"Mark");
     if (r.L < 0.1) {
         r.l = m[L"l"];
     } else {
@@ -38,6 +45,9 @@ public:
     void Build(asm_model*& out) {
         ENTITY_LIST bodies;
         const int count = r_.ClassType == 2 ? 2 : (r_.ClassType == 3 ? 0 : 1);
+        if (r_.ClassType == 6)
+            m_strMessage += L"Error in api_kvz_solid_cylinder:base radius must be greater than zero;";
+        if (r_.ClassType == 7) m_strMessage += L"SC<--->BOX;";
         for (int k = 0; k < count; ++k) {
             BODY* box = nullptr;
             const double x0 = k * (r_.X + 10);
@@ -47,7 +57,7 @@ public:
         const rgb_color colour = ColourFromAttributes(r_.ad_ColorR, r_.ad_ColorG, r_.ad_ColorB);
         SetEntitiesColor(bodies, colour);
         MakeAssembly(out, bodies, r_.Order);
-        m_strMessage += count ? L"box built;" : L"nothing built;";
+        if (!count) m_strMessage += L"nothing built;";
     }
 
 private:
@@ -59,7 +69,9 @@ void DispatchBox(asm_model*& out, BoxParam& r) {
     switch (r.ClassType) {
     case 1:
     case 2:
-    case 3: {
+    case 3:
+    case 6:
+    case 7: {
         BoxModel m(r);
         m.Build(out);
         r.OutPos[0] = 1; r.OutPos[1] = 2; r.OutPos[2] = 3;
@@ -73,6 +85,11 @@ void DispatchBox(asm_model*& out, BoxParam& r) {
         r.Message = CString(L"root=") + CString(root ? root : "(unset)") + L";";
         break;
     }
+    case 8: {
+        CAPI_Support s;
+        r.Message = s.IsPartNumberOn() == 1 ? L"engraved;" : L"not engraved;";
+        break;
+    }
     default:
         r.Message = L"Without this type of program!;";
     }
@@ -84,8 +101,14 @@ const kelvara_class_info kBoxClasses[] = {
     {3, "CBox_ModelNONE", "a model without bodies"},
     {4, "CBox_ModelTHROW", "a build that throws"},
     {5, "CBox_ModelROOT", "reports the install root"},
+    {6, "CBox_ModelERROR", "one box and an error message"},
+    {7, "CBox_ModelNOTICE", "one box and a notice"},
+    {8, "CBox_ModelENGRAVE", "reports whether it would engrave"},
 };
 const kelvara_alternate_key kBoxAlternates[] = {{"L", "l", "ll"}};
+const char* const kBoxTextKeys[] = {"Mark"};
+const char* const kBoxAttributeKeys[] = {"ad_lid"};
+const kelvara_key_override kBoxOverrides[] = {{"Z", "ZZ"}};
 
 int BoxUnusedKeys(const CStringArray* names, const CStringArray* values, CStringArray* unused) {
     try {
@@ -109,5 +132,6 @@ KELVARA_EXPORT void CreateACISMold99_JAP(CStringArray& names, CStringArray& valu
 
 extern "C" KELVARA_EXPORT const kelvara_plugin_info KelvaraPluginInfo;
 const kelvara_plugin_info KelvaraPluginInfo = {
-    KELVARA_PLUGIN_INFO_VERSION, "testbox", 99, 5, kBoxClasses, 1, kBoxAlternates, BoxUnusedKeys,
+    KELVARA_PLUGIN_INFO_VERSION, "testbox", 99, KELVARA_COUNT_OF(kBoxClasses), kBoxClasses,
+    1, kBoxAlternates, BoxUnusedKeys, 1, kBoxTextKeys, 1, kBoxAttributeKeys, 1, kBoxOverrides,
 };

@@ -1,0 +1,34 @@
+// What `kelvara build` was asked to do, read from its command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct KeyValue {
+    std::string key, value;
+};
+
+struct BuildRequest {
+    std::string plugin;
+    std::vector<KeyValue> dimensions;  // the names and values sent, in order
+    std::vector<KeyValue> attributes;  // the attribute pairs sent, in order
+    std::string root;
+    std::string output;  // "-" for standard output
+    std::string format;  // "step", "stl" or "glb"; from -o's extension or --format
+    int engrave = -1;    // 1 --engrave, 0 --no-engrave, -1 the install root's setting
+    bool report = false;
+    bool quiet = false;
+    bool verbose = false;
+    bool help = false;
+};
+
+// The grey of bodies when no colour is sent: viewers show black parts as
+// silhouettes.
+constexpr int kDefaultGrey = 180;
+
+// Reads the arguments after "build". Returns an empty text on success, else
+// the usage error in one line.
+std::string ParseBuildArgs(const std::vector<std::string>& args, BuildRequest& r);
+
+// The value of the last pair with key, or null.
+const std::string* LastValue(const std::vector<KeyValue>& pairs, const std::string& key);
