@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "BuildRequest.h"
 #include "Commands.h"
@@ -15,52 +16,6 @@
 #include "PluginLoader.h"
 #include "Report.h"
 #include "RootChoice.h"
-
-const char kBuildUsage[] =
-    "usage: kelvara build PLUGIN [KEY=VALUE ...] [--row ROW] [--params FILE] [--class N]\n"
-    "                     [--type TEXT] [--order TEXT] [--color R,G,B] [--attr KEY=VALUE ...]\n"
-    "                     [--engrave | --no-engrave] [--root DIR] [-o FILE] [--format F]\n"
-    "                     [--report] [-q | -v]\n"
-    "\n"
-    "Builds one catalog component with the plug-in's entry point.\n"
-    "  PLUGIN          plug-in name (e.g. ostrave) or path of its library\n"
-    "  KEY=VALUE       dimensions and options, sent in the order given; a key given\n"
-    "                  twice is warned about and the last value wins. Words ad_...=V\n"
-    "                  and ClassType=N are attributes (as --attr), not dimensions\n"
-    "  --row ROW       a line of catalog/PLUGIN.tsv: ClassType, Type, Order and the\n"
-    "                  KEY=VALUE words, separated by tabs (or all by spaces)\n"
-    "  --params FILE   KEY=VALUE lines ('-': standard input); blank lines and lines\n"
-    "                  starting with '#' are skipped\n"
-    "  --class N       model class number (attribute ClassType; see kelvara classes)\n"
-    "  --type TEXT     series or variant text (key Type)\n"
-    "  --order TEXT    ordered part number (key Order); names the bodies\n"
-    "  --color R,G,B   body colour, 0..255 per channel (default 180,180,180, grey);\n"
-    "                  three values all up to 1 with a fraction (0.5,0.5,0.5) are\n"
-    "                  refused as a usage error: give 128,128,128\n"
-    "  --attr KEY=VALUE  any further attribute (repeatable), e.g. --attr ad_plan=1\n"
-    "  --engrave, --no-engrave  cut the Order text into the part, or not, for this\n"
-    "                  build (default: the install root's setting PartNumber in\n"
-    "                  HOOPS_Ctrl/setting.ini; the root is not changed)\n"
-    "  --root DIR      install root (default: $Corvane_Path_TRV, else the sample root)\n"
-    "  -o FILE         write the model; format by extension: .step/.stp, .glb, .stl.\n"
-    "                  '-o -' writes it to standard output, as STEP unless --format\n"
-    "                  stl or glb. Without -o nothing is written: the messages and a\n"
-    "                  summary line still tell how the build went\n"
-    "  --report        print one JSON object on standard output: messages, errors,\n"
-    "                  notices, warnings, inputs, position, file, and per body: name,\n"
-    "                  colour, volume, surface area, box, valid closed solid\n"
-    "  -q              no warnings, messages or summary on standard error\n"
-    "  -v              also the library, install root, engraving and pairs sent\n"
-    "\n"
-    "Standard output holds only the report or the file of '-o -'. The plug-in's\n"
-    "messages go to standard error, one per line, with kelvara's warnings about\n"
-    "keys sent in vain or twice, values that are not numbers and attributes the\n"
-    "plug-in does not read. Every message is an error except a notice (the\n"
-    "\"SC<--->...\" box text); warnings never change the exit code.\n"
-    "\n"
-    "Exit codes: 0 model built, no error message; 4 model built (and written) but\n"
-    "the plug-in reported errors; 3 no model (the messages say why); 2 usage error;\n"
-    "1 plug-in not found or not loadable, or the file not written.\n";
 
 namespace {
 
@@ -127,10 +82,11 @@ int RunBuild(const std::vector<std::string>& args) {
     if (!r.output.empty() && !CheckOutputPath(r.output, err)) return Fail(err);
 
     const RootChoice root = ChooseInstallRoot(r.root);
+    std::vector<std::string> warnings;
     std::error_code ec;
-    if (!r.quiet && !std::filesystem::is_directory(root.path, ec))
-        std::cerr << "kelvara: warning: install root " << root.path << " (" << root.source
-                  << ") is not a folder; part-number engraving and templates are unavailable\n";
+    if (!std::filesystem::is_directory(root.path, ec))
+        warnings.push_back("install root " + root.path + " (" + root.source +
+                           ") is not a folder; part-number engraving and templates are unavailable");
     ExportInstallRoot(root.path);
     if (r.engrave >= 0) setenv(kPartNumberOverrideVariable, r.engrave ? "1" : "0", 1);
     std::string engraveWhy;
@@ -140,7 +96,7 @@ int RunBuild(const std::vector<std::string>& args) {
         for (const char* key : {"ad_ColorR", "ad_ColorG", "ad_ColorB"})
             r.attributes.push_back({key, std::to_string(kDefaultGrey)});
 
-    const std::vector<std::string> warnings = InputWarnings(plugin, r);
+    for (const auto& w : InputWarnings(plugin, r)) warnings.push_back(w);
     if (r.verbose) {
         std::cerr << "kelvara: plug-in " << plugin.path << " (" << plugin.entryName << ")\n"
                   << "kelvara: install root " << root.path << " (" << root.source << ")\n"
@@ -207,13 +163,15 @@ int RunBuild(const std::vector<std::string>& args) {
     if (!r.quiet && model && !s.bodies.empty() && code != kExitFailure) {
         const std::string count =
             std::to_string(s.bodies.size()) + (s.bodies.size() == 1 ? " body" : " bodies");
-        const std::string errors = s.errors.empty() ? "" : ", with errors (see the messages above)";
+        const size_t n = s.errors.size();
+        const std::string errors =
+            n ? ", but the plug-in reported " + std::to_string(n) + (n == 1 ? " error" : " errors") : "";
         if (!s.file.empty())
-            std::cerr << "kelvara: wrote " << s.file << " (" << count << errors << ")\n";
+            std::cerr << "kelvara: wrote " << s.file << " (" << count << ")" << errors << "\n";
         else if (r.output == "-")
-            std::cerr << "kelvara: wrote the model to standard output (" << count << errors << ")\n";
+            std::cerr << "kelvara: wrote the model to standard output (" << count << ")" << errors << "\n";
         else
-            std::cerr << "kelvara: built " << count << errors << "; nothing written (no -o)\n";
+            std::cerr << "kelvara: built " << count << "; nothing written (no -o)" << errors << "\n";
     }
     if (model) asm_model::release(model);
     return code;
