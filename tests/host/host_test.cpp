@@ -418,6 +418,13 @@ TEST(KelvaraCommand, CatalogRowOfTheGateBushingPluginBuilds) {
     EXPECT_TRUE(Has(r.out, "\"name\": \"BHGQ10-30_1\"")) << r.out;
     EXPECT_TRUE(Has(r.out, "\"valid_closed_solid\": true")) << r.out;
     EXPECT_TRUE(Has(r.out, "[\"ad_front_type\", \"1\"], [\"ad_inner_type\", \"1\"]")) << r.out;
+
+    // An ordered change sets its dimension aside, and the warning says so.
+    const Result changed = Kelvara({"build", "morvath", "--row", row, "T=5", "TC=7", "ad_front_typ=1"},
+                                   {"KELVARA_PLUGIN_PATH=" + fs::path(MORVATH_LIBRARY).parent_path().string()});
+    EXPECT_TRUE(Has(changed.err, "warning: key 'T' is ignored because TC is set; morvath reads T from 'TC'\n"))
+        << changed.err;
+    EXPECT_TRUE(Has(changed.err, "warning: attribute 'ad_front_typ' is not read by morvath\n")) << changed.err;
 }
 
 TEST(KelvaraCommand, EngravingSwitchForOneBuild) {
