@@ -1,7 +1,6 @@
 // Writing the model where the user asked.
 #include "OutputFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,16 +76,18 @@ bool WriteModel(const asm_model* model, const std::string& path, const std::stri
         if (!o.ok()) why = KernelReason(path, o);
         return o.ok();
     }
+    // A folder of our own, so that no other user can put a file or a link
+    // where the writer's files go.
     const char* tmpdir = std::getenv("TMPDIR");
-    std::string name = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kelvara-XXXXXX." + format;
-    const int fd = mkstemps(name.data(), static_cast<int>(format.size() + 1));
-    if (fd < 0) {
-        why = CannotWrite(name, errno);
+    std::string folder = std::string(tmpdir && *tmpdir ? tmpdir : "/tmp") + "/kelvara-XXXXXX";
+    if (!mkdtemp(folder.data())) {
+        why = CannotWrite(folder, errno);
         return false;
     }
-    close(fd);
+    const std::string name = folder + "/model." + format;
     const outcome o = api_export_file(model, name);
     const bool ok = o.ok() ? CopyToStandardOutput(name, why) : (why = KernelReason(name, o), false);
-    std::remove(name.c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
     return ok;
 }

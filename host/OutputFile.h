@@ -11,7 +11,7 @@
 bool CheckOutputPath(const std::string& path, std::string& why);
 
 // Writes the model to path, or to standard output for "-" in the format
-// ("step", "stl", "glb") through a temporary file that is removed whatever
-// happens. False with the reason, holding the system's own, on failure.
+// ("step", "stl", "glb") through a temporary folder of its own that is removed
+// whatever happens. False with the reason, holding the system's own, on failure.
 bool WriteModel(const asm_model* model, const std::string& path, const std::string& format,
                 std::string& why);
