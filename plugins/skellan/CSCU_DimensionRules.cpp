@@ -14,7 +14,7 @@ const DimensionRule kRules[] = {
     {3, L"FOWRI", L"", L"", L"", L"A B C D D1 E F L T d"},
     {4, L"GEMBO", L"", L"", L"", L"A B L S W"},
     {5, L"FERLAQ", L"", L"", L"", L"D L F P C W B D1 M Q"},
-    {6, L"FERLUV", L"", L"", L"", L"D L F P C V Y B D1 M"},
+    {6, L"FERLUV", L"", L"", L"", L"D L F P C V Y M"},
     {7, L"FOW", L"", L"", L"", L"A L T W tt"},
     {9, L"GIDRO", L"D dd L", L"", L""},
 };
