@@ -8,6 +8,7 @@
 #include "ParamMap.h"
 #include "PluginLoader.h"
 #include "Report.h"
+#include "TypeLookup.h"
 
 const char kBuildUsage[] =
     "usage: kelvara build PLUGIN [KEY=VALUE ...] [--class N] [--type TEXT] [--order TEXT]\n"
@@ -17,7 +18,8 @@ const char kBuildUsage[] =
     "  PLUGIN          plug-in name (e.g. ostrave) or path of its library\n"
     "  KEY=VALUE       dimensions and options, sent in the order given\n"
     "  --class N       model class number (attribute ClassType)\n"
-    "  --type TEXT     series or variant text (key Type)\n"
+    "  --type TEXT     series or variant text (key Type); without --class it picks\n"
+    "                  the one class that knows the Type (kelvara classes PLUGIN N)\n"
     "  --order TEXT    ordered part number (key Order); names the bodies\n"
     "  --color R,G,B   body colour, 0..255 per channel\n"
     "  --attr KEY=VALUE  any further attribute (repeatable), e.g. --attr ad_plan=1\n"
@@ -190,6 +192,8 @@ int RunBuild(const std::vector<std::string>& args) {
         std::cerr << "kelvara: " << err << "\n";
         return kExitFailure;
     }
+
+    if (!AddClassForType(plugin, r.names, r.values, r.attrNames, r.attrValues, err)) return Usage(err);
 
     const RootChoice root = ChooseInstallRoot(r.root);
     std::error_code ec;

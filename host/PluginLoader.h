@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "PluginInfo.h"
 #include "StdString.h"
@@ -31,6 +32,9 @@ std::string EntrySymbolName(int number);
 // folder next to the program's (../lib), then beside the program.
 // False with a one-line reason when there is none.
 bool FindPlugin(const std::string& word, std::string& path, std::string& why);
+
+// The folders searched for a plain plug-in name, in search order.
+std::vector<std::string> PluginFolders();
 
 // Loads the library and binds its entry point and description.
 bool LoadPlugin(const std::string& path, LoadedPlugin& out, std::string& why);

@@ -11,7 +11,7 @@ const char kMainUsage[] =
     "\n"
     "Commands:\n"
     "  build PLUGIN [KEY=VALUE ...] [options]   build one component (kelvara build --help)\n"
-    "  classes PLUGIN                          list the plug-in's model classes\n"
+    "  classes [PLUGIN [N]]                    the plug-ins, a plug-in's classes, a class's keys\n"
     "\n"
     "Plug-ins are looked up as PLUGIN.so in $KELVARA_PLUGIN_PATH, then in the\n"
     "library folder next to this program; a path names a library directly.\n";
