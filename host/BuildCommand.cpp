@@ -16,6 +16,7 @@
 #include "PluginLoader.h"
 #include "Report.h"
 #include "RootChoice.h"
+#include "TypeLookup.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ int RunBuild(const std::vector<std::string>& args) {
     LoadedPlugin plugin;
     if (!LoadPlugin(path, plugin, err)) return Fail(err);
     if (!r.output.empty() && !CheckOutputPath(r.output, err)) return Fail(err);
+
+    if (!AddClassForType(plugin, r, err)) return Usage(err);
 
     const RootChoice root = ChooseInstallRoot(r.root);
     std::vector<std::string> warnings;

@@ -61,6 +61,12 @@ std::vector<fs::path> SearchFolders() {
 
 }  // namespace
 
+std::vector<std::string> PluginFolders() {
+    std::vector<std::string> out;
+    for (const auto& f : SearchFolders()) out.push_back(f.string());
+    return out;
+}
+
 std::string EntrySymbolName(int number) {
     const std::string fn = "CreateACISMold" + std::to_string(number) + "_JAP";
     return "_Z" + std::to_string(fn.size()) + fn +

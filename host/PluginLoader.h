@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "PluginInfo.h"
 #include "StdString.h"
@@ -49,6 +50,9 @@ bool FindPlugin(const std::string& word, std::string& path, std::string& why);
 
 // True when word can name a plug-in at all: a path, or a plain name.
 bool IsPluginWord(const std::string& word);
+
+// The folders searched for a plain plug-in name, in search order.
+std::vector<std::string> PluginFolders();
 
 // Loads the library and binds its entry point and description.
 bool LoadPlugin(const std::string& path, LoadedPlugin& out, std::string& why);

@@ -15,7 +15,7 @@ const char kMainUsage[] =
     "\n"
     "Commands:\n"
     "  build PLUGIN [KEY=VALUE ...] [options]   build one component (kelvara build --help)\n"
-    "  classes PLUGIN                          list the plug-in's model classes\n"
+    "  classes [PLUGIN [N]]                    the plug-ins, a plug-in's classes, a class's keys\n"
     "  help [COMMAND]                          this text, or the command's\n"
     "\n"
     "  --version                               the program's version\n"

@@ -4,12 +4,23 @@
 
 #include <cmath>
 
+#include "CSCU_DimensionRules.h"
 #include "EntityRef.h"
 #include "ModelColour.h"
 
 void CSCU_Model::Build(asm_model*& /*out*/) {
     m_strMessage += L"Draw Model!";
     m_strMessage += L";";
+}
+
+void CSCU_Model::RunBuild(asm_model*& out) {
+    const CString fault = SkellanDimensionFault(m_ModelParam);
+    if (!fault.IsEmpty()) {
+        m_strMessage += fault;
+        out = nullptr;
+        return;
+    }
+    Build(out);
 }
 
 rgb_color CSCU_Model::RecordColour() const {

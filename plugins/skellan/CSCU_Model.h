@@ -14,7 +14,9 @@ public:
     ModelParam m_ModelParam;   // working copy of the record
     CString m_strAlteration;   // the alteration being cut, set by the build
 
-    virtual void RunBuild(asm_model*& out) { Build(out); }
+    // Builds unless the record's dimensions cannot make the part: then no
+    // model and "Cannot build <series>: <key>=<value> is not above 0, ...;".
+    virtual void RunBuild(asm_model*& out);
     // Base version: no geometry, "Draw Model!;".
     virtual void Build(asm_model*& out);
 

@@ -181,8 +181,8 @@ TEST(KelvaraCommand, UsageErrorsGiveOneLineAndExitCode2) {
         {"build", "ostrave", "--params", (dir / "bad.params").string()},
         {"build", "ostrave", "--frobnicate"},
         {"build", "bad$name"},
-        {"classes"},
         {"classes", "ostrave", "morvath"},
+        {"classes", "ostrave", "99"},
         {"classes", "no-such-plugin"},
     };
     for (const auto& args : cases) {
@@ -216,6 +216,47 @@ TEST(KelvaraCommand, ClassesOfTheAngularPinPlugin) {
     EXPECT_TRUE(Has(r.out, " 13  CAP_ModelDRUMO "));
     EXPECT_TRUE(Has(r.out, "  1  CAP_ModelDOMAR "));
     EXPECT_TRUE(Has(r.out, " 19  CAP_ModelBITRO "));
+}
+
+TEST(KelvaraCommand, PluginsClassKeysAndTheClassOfAType) {
+    Result r = Kelvara({"classes"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "ostrave    CreateACISMold16_JAP  19 classes")) << r.out;
+
+    // DRUMO's keys as sent (l from ll), with meaning, unit, example and check.
+    r = Kelvara({"classes", "ostrave", "13"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "13  CAP_ModelDRUMO")) << r.out;
+    EXPECT_TRUE(Has(r.out, "Type: DRUMO")) << r.out;
+    EXPECT_TRUE(Has(r.out, "  D      angular pin diameter (pin hole)                  mm    8        above 0")) << r.out;
+    EXPECT_TRUE(Has(r.out, "  ll     length of the raised bolt end (l, read from ll)")) << r.out;
+    EXPECT_TRUE(Has(r.out, "  A      pin angle                                        deg   15       0 to below 90")) << r.out;
+    r = Kelvara({"classes", "ostrave", "13", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, R"("class": "CAP_ModelDRUMO")")) << r.out;
+    EXPECT_TRUE(Has(r.out, R"j({"key": "D", "meaning": "angular pin diameter (pin hole)", "unit": "mm", "example": "8", "check": "above 0"})j")) << r.out;
+
+    // --type without --class: the one class that knows the Type builds.
+    const std::vector<std::string> drumo = {"D=8", "T=20", "S=10", "L=80", "N=9", "A=15", "ll=40", "F=30",
+                                            "W=35", "H=12", "d1=14", "tt=4", "t1=8.6", "C=2", "--report"};
+    std::vector<std::string> args = {"build", "ostrave", "--type", "DRUMO"};
+    args.insert(args.end(), drumo.begin(), drumo.end());
+    r = Kelvara(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, R"("valid_closed_solid": true)")) << r.out;
+    r = Kelvara({"build", "ostrave", "--type", "NOSUCH", "D=8"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(Has(r.err, "no class knows the Type 'NOSUCH'; give --class N")) << r.err;
+}
+
+TEST(KelvaraCommand, ADimensionThePartCannotHaveIsRefusedBeforeBuilding) {
+    for (const char* bad : {"D=0", "D=-8", "D=abc", "D=nan", "D=1e9", "d=8"}) {
+        const Result r = Kelvara({"build", "ostrave", "--class", "13", "--type", "DRUMO", bad, "T=20", "S=10",
+                                  "L=80", "N=9", "A=15", "ll=40", "F=30", "W=35", "H=12", "d1=14", "tt=4",
+                                  "t1=8.6", "C=2", "-o", "x.step"});
+        EXPECT_EQ(r.code, 3) << bad;
+        EXPECT_TRUE(Has(r.out + r.err, "Cannot build DRUMO: D=")) << bad << "\n" << r.out << r.err;
+    }
 }
 
 // Exit codes and streams: standard output holds only what was asked for,
