@@ -142,7 +142,7 @@ int RunClasses(const std::vector<std::string>& args) {
     std::string path, why;
     if (!FindPlugin(r.plugin, path, why)) {
         std::cerr << "kelvara classes: " << why << "\n";
-        return kExitUsage;
+        return IsPluginWord(r.plugin) ? kExitFailure : kExitUsage;
     }
     LoadedPlugin p;
     if (!LoadPlugin(path, p, why)) {

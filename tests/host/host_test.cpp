@@ -183,7 +183,7 @@ TEST(KelvaraCommand, UsageErrorsGiveOneLineAndExitCode2) {
         {"build", "bad$name"},
         {"classes", "ostrave", "morvath"},
         {"classes", "ostrave", "99"},
-        {"classes", "no-such-plugin"},
+        {"classes", "bad$name"},
     };
     for (const auto& args : cases) {
         std::string line;
@@ -202,7 +202,11 @@ TEST(KelvaraCommand, UsageErrorsGiveOneLineAndExitCode2) {
 
 TEST(KelvaraCommand, PluginNotFoundExitsWithOne) {
     for (const std::string word : {"no-such-plugin", "../lib/ostrave", "/nonexistent/ostrave.so"}) {
-        const Result r = Kelvara({"build", word, "--class", "13"});
+        Result r = Kelvara({"build", word, "--class", "13"});
+        EXPECT_EQ(r.code, 1) << word;
+        EXPECT_EQ(r.out, "") << word;
+        EXPECT_TRUE(Has(r.err, word)) << r.err;
+        r = Kelvara({"classes", word});
         EXPECT_EQ(r.code, 1) << word;
         EXPECT_EQ(r.out, "") << word;
         EXPECT_TRUE(Has(r.err, word)) << r.err;
@@ -597,10 +601,10 @@ TEST(KelvaraCommand, PluginFoundByNameOnItsSearchPath) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(Has(r.err, "key 'l' is ignored because L is set; testbox reads l from 'll'")) << r.err;
     EXPECT_EQ(Kelvara({"build", "testbox", "--class", "1"}).code, 1);  // not found without the path
-    EXPECT_EQ(Kelvara({"classes", "testbox"}).code, 2);
+    EXPECT_EQ(Kelvara({"classes", "testbox"}).code, 1);
 
     // A relative folder on the path would depend on where kelvara runs: skipped.
     const fs::path dir = Scratch("relative");
     fs::create_directory_symlink(fs::path(TESTBOX_LIBRARY).parent_path(), dir / "plugins");
-    EXPECT_EQ(Kelvara({"classes", "testbox"}, {"KELVARA_PLUGIN_PATH=plugins"}, dir).code, 2);
+    EXPECT_EQ(Kelvara({"classes", "testbox"}, {"KELVARA_PLUGIN_PATH=plugins"}, dir).code, 1);
 }
