@@ -11,6 +11,25 @@
 #include "export_shapes.hxx"
 #include "interop_colour.hxx"
 
+std::wstring model_stem(const asm_model* m) {
+    if (!m) return {};
+    if (!m->name().empty()) return m->name();
+    std::wstring stem;
+    bool first = true;
+    for (const asm_model_ref& r : m->refs()) {
+        if (!r.model) continue;
+        const std::wstring& n = r.model->name();
+        const size_t cut = n.find_last_of(L'_');
+        if (cut == std::wstring::npos || cut + 1 == n.size() ||
+            n.find_first_not_of(L"0123456789", cut + 1) != std::wstring::npos)
+            return {};
+        if (first) stem = n.substr(0, cut);
+        else if (n.substr(0, cut) != stem) return {};
+        first = false;
+    }
+    return stem;
+}
+
 export_document::export_document(const asm_model* model, double mesh_deflection)
     : deflection_(mesh_deflection) {
     XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", doc_);
@@ -92,7 +111,8 @@ TDF_Label export_document::add_model(const asm_model* m, const SPAtransf* bake) 
 
     Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc_->Main());
     const TDF_Label assembly = shapes->NewShape();
-    TDataStd_Name::Set(assembly, to_ext_string(m->name().empty() ? L"assembly" : m->name()));
+    const std::wstring stem = model_stem(m);
+    TDataStd_Name::Set(assembly, to_ext_string(stem.empty() ? L"assembly" : stem));
     auto add_component = [&](const TDF_Label& child, const TopLoc_Location& loc,
                              const std::wstring& name) {
         if (child.IsNull()) return;
