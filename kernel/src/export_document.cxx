@@ -121,17 +121,13 @@ TDF_Label export_document::add_model(const asm_model* m, const SPAtransf* bake) 
     };
     if (!bodies.empty()) add_component(add_part(bodies, m->name(), bake), TopLoc_Location(), m->name());
 
+    // Every reference is written without a placement: its placement goes into
+    // the geometry below it, so each body lies in the file where it lies in
+    // the model, as a product of its own.
     for (const asm_model_ref& r : m->refs()) {
         if (!r.model) continue;
-        gp_Trsf rigid;
-        if (!bake && to_rigid_trsf(r.transform, rigid)) {
-            add_component(add_model(r.model, nullptr), TopLoc_Location(rigid), r.model->name());
-        } else {
-            // Scales and shears cannot be placements in the file: they go into
-            // the geometry of everything below.
-            const SPAtransf combined = bake ? r.transform * *bake : r.transform;
-            add_component(add_model(r.model, &combined), TopLoc_Location(), r.model->name());
-        }
+        const SPAtransf combined = bake ? r.transform * *bake : r.transform;
+        add_component(add_model(r.model, &combined), TopLoc_Location(), r.model->name());
     }
     return assembly;
 }

@@ -207,7 +207,15 @@ struct file_case {
     std::wstring stem;
     std::string root_name;
     std::vector<body_case> bodies;
+    std::vector<SPAtransf> placements = {};  // of the sub-models' references
 };
+
+// The block of plain_block, its sub-model referenced 5 along x and 100 up.
+body_case block_placed_by_reference(const rgb_color& c) {
+    body_case b = plain_block(c);
+    b.lo[0] = 5, b.hi[0] = 15, b.lo[2] = 100, b.hi[2] = 130;
+    return b;
+}
 
 std::vector<file_case> Cases() {
     return {
@@ -218,6 +226,8 @@ std::vector<file_case> Cases() {
         {"one body turned and moved", L"KV-T", "KV-T", {turned_block(kGrey)}},
         {"face-coloured, moved", L"KV-F", "KV-F", {cylinder_with_red_top(kBlue)}},
         {"no part number", L"", "assembly", {plain_block(kBlue), moved_cylinder(kGrey)}},
+        {"placed by the reference", L"KV-R", "KV-R", {moved_cylinder(kGrey), block_placed_by_reference(kBlue)},
+         {SPAtransf(), translate_transf(SPAvector(5, 0, 100))}},
     };
 }
 
@@ -232,7 +242,7 @@ TEST(StepStructure, EveryBodyIsANamedColouredProductInPlace) {
         scratch_folder dir;
         std::vector<BODY*> bodies;
         for (const body_case& b : c.bodies) bodies.push_back(b.make());
-        model_ptr model(make_assembly(bodies, c.stem));
+        model_ptr model(make_assembly(bodies, c.stem, c.placements));
         const std::string path = dir.file("part.step");
         const outcome r = api_export_step(model.get(), path);
         ASSERT_TRUE(r.ok()) << r.text();
@@ -277,9 +287,13 @@ TEST(StepStructure, MovedBodiesGiveTheSameBytesEachTime) {
     std::vector<BODY*> bodies;
     for (const body_case& b : three.bodies) bodies.push_back(b.make());
     model_ptr model(make_assembly(bodies, L"KEES16-50"));
-    ASSERT_TRUE(api_export_step(model.get(), dir.file("one.step")).ok());
-    ASSERT_TRUE(api_export_step(model.get(), dir.file("two.step")).ok());
-    const std::string one = read_bytes(dir.file("one.step"));
-    EXPECT_FALSE(one.empty());
-    EXPECT_TRUE(one == read_bytes(dir.file("two.step")));
+    for (const char* ext : {"step", "glb", "stl"}) {
+        SCOPED_TRACE(ext);
+        const std::string one = dir.file(std::string("one.") + ext), two = dir.file(std::string("two.") + ext);
+        ASSERT_TRUE(api_export_file(model.get(), one).ok());
+        ASSERT_TRUE(api_export_file(model.get(), two).ok());
+        const std::string bytes = read_bytes(one);
+        EXPECT_FALSE(bytes.empty());
+        EXPECT_TRUE(bytes == read_bytes(two));
+    }
 }
