@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepGProp.hxx>
 #include <BRepTools_History.hxx>
 #include <GProp_GProps.hxx>
@@ -177,13 +178,20 @@ void body_replace_shape(BODY* body, const TopoDS_Shape& result, const Handle(BRe
     Handle(BRepTools_History) h2;
     if (unify && !shape_is_empty(mid)) {
         try {
-            ShapeUpgrade_UnifySameDomain u(mid, true, true, false);
+            // The merge works on a copy: when it fails half-way it has already
+            // changed edges of the shape it was given (their curves on the
+            // faces no longer close), and the Boolean's result must stay whole.
+            BRepBuilderAPI_Copy copy(mid, Standard_False, Standard_False);
+            TopTools_ListOfShape copied;
+            copied.Append(mid);
+            Handle(BRepTools_History) to_copy = new BRepTools_History(copied, copy);
+            ShapeUpgrade_UnifySameDomain u(copy.Shape(), true, true, false);
             u.AllowInternalEdges(false);
             u.Build();
-            if (!u.Shape().IsNull()) {
+            if (!u.Shape().IsNull() && !u.History().IsNull()) {
                 fin = normalise(u.Shape());
-                h2 = u.History();
-                if (h2.IsNull()) fin = mid;
+                to_copy->Merge(u.History());
+                h2 = to_copy;
             }
         } catch (const Standard_Failure&) {
             fin = mid;

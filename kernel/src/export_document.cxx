@@ -11,6 +11,25 @@
 #include "export_shapes.hxx"
 #include "interop_colour.hxx"
 
+std::wstring model_stem(const asm_model* m) {
+    if (!m) return {};
+    if (!m->name().empty()) return m->name();
+    std::wstring stem;
+    bool first = true;
+    for (const asm_model_ref& r : m->refs()) {
+        if (!r.model) continue;
+        const std::wstring& n = r.model->name();
+        const size_t cut = n.find_last_of(L'_');
+        if (cut == std::wstring::npos || cut + 1 == n.size() ||
+            n.find_first_not_of(L"0123456789", cut + 1) != std::wstring::npos)
+            return {};
+        if (first) stem = n.substr(0, cut);
+        else if (n.substr(0, cut) != stem) return {};
+        first = false;
+    }
+    return stem;
+}
+
 export_document::export_document(const asm_model* model, double mesh_deflection)
     : deflection_(mesh_deflection) {
     XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", doc_);
@@ -92,7 +111,8 @@ TDF_Label export_document::add_model(const asm_model* m, const SPAtransf* bake) 
 
     Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(doc_->Main());
     const TDF_Label assembly = shapes->NewShape();
-    TDataStd_Name::Set(assembly, to_ext_string(m->name().empty() ? L"assembly" : m->name()));
+    const std::wstring stem = model_stem(m);
+    TDataStd_Name::Set(assembly, to_ext_string(stem.empty() ? L"assembly" : stem));
     auto add_component = [&](const TDF_Label& child, const TopLoc_Location& loc,
                              const std::wstring& name) {
         if (child.IsNull()) return;
@@ -101,17 +121,13 @@ TDF_Label export_document::add_model(const asm_model* m, const SPAtransf* bake) 
     };
     if (!bodies.empty()) add_component(add_part(bodies, m->name(), bake), TopLoc_Location(), m->name());
 
+    // Every reference is written without a placement: its placement goes into
+    // the geometry below it, so each body lies in the file where it lies in
+    // the model, as a product of its own.
     for (const asm_model_ref& r : m->refs()) {
         if (!r.model) continue;
-        gp_Trsf rigid;
-        if (!bake && to_rigid_trsf(r.transform, rigid)) {
-            add_component(add_model(r.model, nullptr), TopLoc_Location(rigid), r.model->name());
-        } else {
-            // Scales and shears cannot be placements in the file: they go into
-            // the geometry of everything below.
-            const SPAtransf combined = bake ? r.transform * *bake : r.transform;
-            add_component(add_model(r.model, &combined), TopLoc_Location(), r.model->name());
-        }
+        const SPAtransf combined = bake ? r.transform * *bake : r.transform;
+        add_component(add_model(r.model, &combined), TopLoc_Location(), r.model->name());
     }
     return assembly;
 }

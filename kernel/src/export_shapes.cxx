@@ -5,6 +5,7 @@
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <TCollection_ExtendedString.hxx>
 #include <Standard_Failure.hxx>
+#include <TopLoc_Location.hxx>
 #include <gp_Mat.hxx>
 
 #include <cmath>
@@ -47,17 +48,34 @@ placed_body place_body(const BODY* body, const SPAtransf* place, bool copy) {
     placed_body p;
     p.has_colour = body->has_colour;
     p.colour = body->colour;
-    const TopoDS_Shape& src = body->shape;
-    if (src.IsNull()) return p;
+    if (body->shape.IsNull()) return p;
+
+    // A body moved rigidly carries its placement as a location on its shape.
+    // A file would write such a shape as a placed instance of a product of no
+    // name, without its colour: the placement goes into the geometry instead,
+    // so each body is one product in place.
+    const TopLoc_Location own = body->shape.Location();
+    const TopoDS_Shape src = body->shape.Located(TopLoc_Location());
+    gp_Trsf rigid = own.Transformation();
+    gp_GTrsf general;
+    bool is_rigid = true;
+    const bool placed = place && !place->is_identity();
+    if (placed) {
+        gp_Trsf t;
+        if (to_rigid_trsf(*place, t)) {
+            rigid = t * rigid;
+        } else {
+            general = to_gtrsf(*place);
+            general.Multiply(gp_GTrsf(rigid));
+            is_rigid = false;
+        }
+    }
 
     std::unique_ptr<BRepBuilderAPI_ModifyShape> op;
-    gp_Trsf rigid;
-    if (place && !place->is_identity()) {
-        if (to_rigid_trsf(*place, rigid)) {
-            op = std::make_unique<BRepBuilderAPI_Transform>(src, rigid, Standard_True);
-        } else {
-            op = std::make_unique<BRepBuilderAPI_GTransform>(src, to_gtrsf(*place), Standard_True);
-        }
+    if (!is_rigid) {
+        op = std::make_unique<BRepBuilderAPI_GTransform>(src, general, Standard_True);
+    } else if (placed || !own.IsIdentity()) {
+        op = std::make_unique<BRepBuilderAPI_Transform>(src, rigid, Standard_True);
     } else if (copy) {
         op = std::make_unique<BRepBuilderAPI_Copy>(src, Standard_True, Standard_False);
     }
@@ -68,9 +86,10 @@ placed_body place_body(const BODY* body, const SPAtransf* place, bool copy) {
     }
     if (!op->IsDone()) Standard_Failure::Raise("a body could not be placed for export");
     p.shape = op->Shape();
+    const TopLoc_Location undo = own.Inverted();
     for (const face_colour& fc : body->face_colours) {
         try {
-            const TopoDS_Shape& image = op->ModifiedShape(fc.face);
+            const TopoDS_Shape& image = op->ModifiedShape(fc.face.Moved(undo));
             if (!image.IsNull()) p.face_colours.emplace_back(image, fc.colour);
         } catch (const Standard_Failure&) {
             // a colour of a face the body no longer has

@@ -34,6 +34,11 @@ placed_body place_body(const BODY* body, const SPAtransf* place, bool copy);
 // Tessellates the shape (its own copy) for mesh writers.
 void mesh_shape(const TopoDS_Shape& shape, double deflection);
 
+// The name a model goes by in a file: its own, else the stem its sub-models'
+// names share before "_<number>" (the part number of "KV-100_1", "KV-100_2"),
+// else empty.
+std::wstring model_stem(const asm_model* m);
+
 TCollection_ExtendedString to_ext_string(const std::wstring& s);
 std::wstring from_ext_string(const TCollection_ExtendedString& s);
 

@@ -8,10 +8,15 @@
 #include <StepData_StepModel.hxx>
 #include <StepRepr_NextAssemblyUsageOccurrence.hxx>
 #include <StepVisual_ColourRgb.hxx>
+#include <StepVisual_MechanicalDesignGeometricPresentationRepresentation.hxx>
+#include <StepVisual_StyledItem.hxx>
+#include <XSControl_WorkSession.hxx>
 #include <TCollection_HAsciiString.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <vector>
 
 #include "export_shapes.hxx"
 #include "interop_colour.hxx"
@@ -69,9 +74,53 @@ void renumber_occurrences(const Handle(StepData_StepModel)& model) {
     }
 }
 
+// The writer adds the colour presentation of each product at the end, in an
+// order that follows where the shapes lie in memory: the same model could be
+// written with its colour entities in another order each time. Those entities
+// are laid out again here, product by product in the order of the items they
+// colour. Gives the model to write.
+Handle(StepData_StepModel) order_colour_entities(const Handle(StepData_StepModel)& model) {
+    typedef StepVisual_MechanicalDesignGeometricPresentationRepresentation presentation;
+    const int n = model->NbEntities();
+    int tail = 0;  // where the colour presentations begin
+    for (int i = 1; i <= n && tail == 0; ++i)
+        if (model->Value(i)->IsKind(STANDARD_TYPE(presentation))) tail = i;
+    if (tail == 0) return model;
+
+    // Each presentation keyed by the numbers of the items it colours, which
+    // lie before the tail and keep their places.
+    std::vector<std::pair<std::vector<int>, Handle(Standard_Transient)>> keyed;
+    for (int i = tail; i <= n; ++i) {
+        Handle(presentation) p = Handle(presentation)::DownCast(model->Value(i));
+        if (p.IsNull()) continue;
+        std::vector<int> key;
+        for (int k = 1; k <= p->NbItems(); ++k) {
+            Handle(StepVisual_StyledItem) styled = Handle(StepVisual_StyledItem)::DownCast(p->ItemsValue(k));
+            if (!styled.IsNull() && !styled->Item().IsNull()) key.push_back(model->Number(styled->Item()));
+        }
+        std::sort(key.begin(), key.end());
+        for (int k : key)
+            if (k == 0 || k >= tail) return model;  // not laid out as expected: keep the writer's order
+        keyed.emplace_back(key, p);
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    Handle(StepData_StepModel) ordered = Handle(StepData_StepModel)::DownCast(model->NewEmptyModel());
+    if (ordered.IsNull()) return model;
+    ordered->SetGTool(model->GTool());
+    ordered->GetFromAnother(model);
+    for (int i = 1; i < tail; ++i) ordered->AddEntity(model->Value(i));
+    for (const auto& k : keyed) ordered->AddWithRefs(k.second);
+    if (ordered->NbEntities() != n) return model;  // something of the tail is not reached
+    for (int i = tail; i <= n; ++i)
+        if (ordered->Number(model->Value(i)) == 0) return model;
+    return ordered;
+}
+
 void write_header(const Handle(StepData_StepModel)& model, const asm_model* m, bool deterministic) {
     APIHeaderSection_MakeHeader header(model);
-    std::string name = ascii_name(m->name());
+    std::string name = ascii_name(model_stem(m));
     if (name.empty()) name = "Kelvara model";
     header.SetName(hstr(name));
     header.SetTimeStamp(hstr(timestamp(deterministic)));
@@ -101,7 +150,9 @@ outcome api_export_step(const asm_model* model, const std::string& path, const e
         writer.SetMaterialMode(Standard_False);
         if (!writer.Transfer(d.doc(), STEPControl_AsIs))
             return outcome(KERR_INTERNAL, "api_export_step: the model could not be translated");
-        const Handle(StepData_StepModel) step = writer.ChangeWriter().Model();
+        const Handle(StepData_StepModel) written = writer.ChangeWriter().Model();
+        const Handle(StepData_StepModel) step = order_colour_entities(written);
+        if (step != written) writer.ChangeWriter().WS()->SetModel(step);
         restore_exact_colours(step, d.colours());
         renumber_occurrences(step);
         write_header(step, model, opts.deterministic);

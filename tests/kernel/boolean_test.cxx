@@ -1,5 +1,7 @@
 // Booleans: volumes, in-place results, identity of bodies, faces and edges,
 // and face colours through the operation.
+#include <BRepCheck_Analyzer.hxx>
+
 #include "kernel_fixture.hxx"
 
 namespace {
@@ -184,3 +186,29 @@ TEST_F(KernelTest, EmptyBlankTakesTheToolOver) {
 }
 
 }  // namespace
+
+// A stepped pin along x: a collar r 3 over 0..5, a neck r 2.4 over 0..7, a
+// shank r 3 made from x = 7 back towards the collar, and an end r 2.4 to L.
+// The shank's cylinder runs against the collar's, so merging their faces
+// fails half-way; the union must still be a whole solid (the analyser finds
+// no fault and the check agrees with it) of the volume worked out by hand.
+TEST_F(KernelTest, UnionStaysWholeWhenMergingItsFacesFails) {
+    for (double L : {10.0, 12.0}) {
+        SCOPED_TRACE("L = " + std::to_string(L));
+        auto along = [](double x) { return SPAposition(x, 0, 0); };
+        BODY* pin = make_cylinder(along(0), along(5), 3);
+        const double spans[][3] = {{0, 7, 2.4}, {7, L - 7, 3}, {7, L - 5, 2.4}, {L - 5, L, 2.4}};
+        for (const auto& s : spans)
+            if (s[0] != s[1]) ASSERT_TRUE(api_unite(make_cylinder(along(s[0]), along(s[1]), s[2]), pin).ok());
+
+        EXPECT_TRUE(BRepCheck_Analyzer(pin->shape).IsValid());
+        expect_valid_solid(pin);
+        // r 3 over 0..7, r 2.4 over 7..L.
+        EXPECT_NEAR(volume_of(pin), M_PI * (9 * 7 + 5.76 * (L - 7)), 1e-6);
+        const box3 b = box_of(pin);
+        EXPECT_NEAR(b.lo.x(), 0, 1e-6);
+        EXPECT_NEAR(b.hi.x(), L, 1e-6);
+        EXPECT_NEAR(b.lo.y(), -3, 1e-6);
+        EXPECT_NEAR(b.hi.z(), 3, 1e-6);
+    }
+}

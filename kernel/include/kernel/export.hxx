@@ -13,7 +13,10 @@ struct export_options {
 };
 
 // STEP AP214 with one product per sub-model, named after it, and its colours
-// (body colour and face colours) written as given (0.2 stays 0.2).
+// (body colour and face colours) written as given (0.2 stays 0.2). Each body
+// is written where it lies, referenced without a placement; the top product
+// takes the model's name, else the stem its sub-models share ("KV-100" of
+// "KV-100_1", "KV-100_2"), else "assembly".
 outcome api_export_step(const asm_model* model, const std::string& path,
                         const export_options& opts = {});
 // Binary glTF (.glb) with one node per sub-model, named, coloured per face.
