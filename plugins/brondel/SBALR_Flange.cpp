@@ -76,13 +76,14 @@ void CSBALR_Model::CutFlangeFeatures(double KP, double KC, double WKC, double RC
                                                  SPAposition(pinX, 0, h_f), pinDia / 2));
             check_outcome(api_subtract(pin, body));
         }
-        if (KC > 0) {
+        // A flat at or beyond the rim has nothing to cut.
+        if (KC > 0 && KC < Df / 2) {
             BODY* flat = nullptr;
             check_outcome(api_solid_block(SPAposition(KC, Df / 2, 0),
                                           SPAposition(Df / 2, -Df / 2, 2 * h_f), flat));
             check_outcome(api_subtract(flat, body));
         }
-        if (WKC > 0) {
+        if (WKC > 0 && WKC < Df / 2) {
             BODY* flat = nullptr;
             check_outcome(api_solid_block(SPAposition(-WKC, Df / 2, 0),
                                           SPAposition(-Df / 2, -Df / 2, 2 * h_f), flat));

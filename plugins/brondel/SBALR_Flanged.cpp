@@ -41,21 +41,25 @@ CString CheckFlanged(const ModelParam& p, const FlangedLayout& f) {
     }
     if (!(p.P > 0)) return Text(L"The sprue diameter P=%g is not above 0: no bushing", p.P);
     if (p.L > 0) {
-        if (!(p.D > 0) || p.D >= f.Df)
-            return Text(L"The shank diameter D=%g must lie between 0 and the flange diameter %g: no bushing",
-                        p.D, f.Df);
+        // A shank wider than the flange is made all the same: the flange then
+        // sits inside the shank's end.
+        if (!(p.D > 0)) return Text(L"The shank diameter D=%g is not above 0: no bushing", p.D);
         if (p.P >= p.D)
             return Text(L"The sprue diameter P=%g does not fit in the shank of diameter D=%g: no bushing",
                         p.P, p.D);
+        // Without its angle the tapered shank cannot be made: the bushing
+        // would be handed out without it.
+        if (f.taper && !(p.G > 0))
+            return Text(L"The tapered shank needs its half angle G above 0 (G=%g): no bushing", p.G);
         if (f.taper && (!(p.V > p.P) || p.V > p.D))
             return Text(L"The tip diameter V=%g must lie between the sprue P and the shank D=%g: no bushing",
                         p.V, p.D);
     }
+    // A flat beyond the flange's rim cuts nothing and carries no text.
     for (double q : {p.KC, p.WKC}) {
         if (!(q > 0)) continue;
-        if (q >= f.Df / 2 || (p.L > 0 && q <= p.D / 2))
-            return Text(L"A flat %g from the axis must cut the flange of diameter %g and clear the shank: no bushing",
-                        q, f.Df);
+        if (p.L > 0 && q <= p.D / 2)
+            return Text(L"A flat %g from the axis must clear the shank of diameter %g: no bushing", q, p.D);
     }
     return CString();
 }
@@ -171,8 +175,13 @@ void AddScrews(ENTITY_LIST& bodies, BODY* a, BODY* b, double BC, double BN) {
         if (s) bodies.add(AsEntity(s));
 }
 
+double FlatTextWidth(double radius, double q) {
+    return q < radius ? 0.8 * 2 * std::sqrt(radius * radius - q * q) : 0;
+}
+
 void EngraveFlange(CSBALR_Model& m, BODY* body, const FlangeMarking& k) {
     if (!body || m.IsPartNumberOn() != 1) return;
+    if (k.plate && !(k.maxWidth > 0)) return;
     const CString& order = m.m_ModelParam.Order;
     BODY* text = nullptr;
     const SPAposition o(0, 0, 0);
@@ -199,7 +208,7 @@ FlangeMarking MarkingOf40Flange(const ModelParam& p) {
     if (p.KC > 0 || p.WKC > 0) {
         k.plate = true;
         k.q = p.WKC > 0 ? p.WKC : p.KC;
-        k.maxWidth = 0.8 * 2 * std::sqrt(20 * 20 - k.q * k.q);
+        k.maxWidth = FlatTextWidth(20, k.q);
         k.height = k.z = 2.25;
     } else {
         k.ringDia = 40;

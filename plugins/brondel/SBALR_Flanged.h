@@ -51,7 +51,12 @@ struct FlangeMarking {
     bool quarterTurn = true;  // ring text on the -x side (else on -y)
     double maxWidth = 0, height = 0, z = 0;
 };
+// A plate text with no width (a flat beyond the rim) is not made.
 void EngraveFlange(CSBALR_Model& m, BODY* body, const FlangeMarking& k);
+
+// The longest text on a flat q from the axis of a flange of the given radius:
+// 0.8 of the flat's chord, 0 when the flat lies beyond the rim.
+double FlatTextWidth(double radius, double q);
 
 // The marking of the 40 flange: on the flat when one is ordered (2.25 high),
 // else round the rim, 2.25 high under four bolts or a radial hole, 5 otherwise.

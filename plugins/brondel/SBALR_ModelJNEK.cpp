@@ -65,7 +65,11 @@ void RoundAt(CSBALR_Model& m, BODY* body, double z, double R) {
 void BoltHoles(CSBALR_Model& m, BODY* body, double y, double d2, double d1, double z0, double z1,
                double cb0, double cb1, int count) {
     BODY* tool = Cylinder(m, d2 / 2, z0 - 1, z1 + 1, 0, y);
-    Add(Cylinder(m, d1 / 2, cb0 <= z0 ? z0 - 1 : cb0, cb1 >= z1 ? z1 + 1 : cb1, 0, y), tool);
+    // A counterbore wholly outside the ring (no depth left, or a thickness
+    // under the head beyond the ring) leaves a plain hole; one through the
+    // whole ring widens the hole to d1.
+    if (std::max(cb0, z0) < std::min(cb1, z1))
+        Add(Cylinder(m, d1 / 2, cb0 <= z0 ? z0 - 1 : cb0, cb1 >= z1 ? z1 + 1 : cb1, 0, y), tool);
     check_outcome(m.api_kvz_pattern_subtract(tool, body, SPAposition(0, 0, 0), SPAvector(0, 0, 1), count));
 }
 
@@ -96,17 +100,16 @@ CString Check(Ring ring, const ModelParam& p) {
     case Ring::Plain:
     case Ring::Radial:
         if (!(d > 0) || d >= D) return fail(L"The bore d must lie between 0 and D");
-        if (ring == Ring::Plain && (!(t > 0) || t >= T)) return fail(L"The counterbore depth must lie inside T_");
         break;
     case Ring::Pocket40:
-        if (!(d > 40) || T <= 10 || !(t > 0) || t >= T) return fail(L"The pocket d must be wider than the 40 bore, T_ above 10 and t inside T_");
+        if (!(d > 40) || T <= 10) return fail(L"The pocket d must be wider than the 40 bore and T_ above 10");
         break;
     case Ring::LeadIn:
-        if (!(p.B > 0) || T <= 5 || !(t > 0) || t >= T) return fail(L"The lead-in bore needs B above 0, T_ above 5 and t inside T_");
+        if (!(p.B > 0) || T <= 5) return fail(L"The lead-in bore needs B above 0 and T_ above 5");
         bore = p.B / 2 + T - 5;
         break;
     case Ring::Flanged:
-        if (!(D > 40) || D >= 65 || T <= 5 || !(t > 0) || t >= T) return fail(L"The flanged ring needs D between 40 and 65, T_ above 5 and t inside T_");
+        if (!(D > 40) || D >= 65 || T <= 5) return fail(L"The flanged ring needs D between 40 and 65 and T_ above 5");
         if (20 + T - 5 >= D / 2 - 0.5) return fail(L"The 45-degree opening over the 40 bore eats the whole top face");
         bore = 20 + T - 5;
         break;
@@ -115,20 +118,38 @@ CString Check(Ring ring, const ModelParam& p) {
         if (outer >= D / 2 - 2) return fail(L"The counterbores do not fit inside the spigot D");
         break;
     case Ring::Stepped:
-        if (!(t > 8) || !(p.V > d) || p.V >= D || !(d > 0)) return fail(L"The stepped ring needs t above 8 and d < V < D");
+        // A ring no thicker than its 6 high spigot is the spigot alone, with
+        // the holes through.
+        if (!(t > 0) || !(p.V > d) || p.V >= D || !(d > 0)) return fail(L"The stepped ring needs t above 0 and d < V < D");
         break;
     case Ring::Slotted:
-        if (T <= 15 || !(d > 30) || !(t > 0) || t >= T) return fail(L"The slotted ring needs T_ above 15, a pocket d wider than 30 and t inside T_");
+        if (T <= 15 || !(d > 30)) return fail(L"The slotted ring needs T_ above 15 and a pocket d wider than 30");
         bore = std::max(d / 2, 22.0);
         break;
     case Ring::Pocket26:
-        if (T <= 5 || !(d > 26) || !(t > 0) || t >= T) return fail(L"The pocket d must be wider than the 26 bore, T_ above 5 and t inside T_");
+        if (T <= 5 || !(d > 26)) return fail(L"The pocket d must be wider than the 26 bore and T_ above 5");
         break;
     default:
         break;
     }
     if (ring != Ring::Radial && !inFlange && holeIn <= bore) return fail(L"The bolt holes cut into the bore");
     return s;
+}
+
+// The cover screw's part number, on the floor of its socket 14 up from the
+// shank's end. A step that fails abandons the text alone: the screw is handed
+// out unmarked.
+void EngraveScrew(CSBALR_Model& m, BODY* body) {
+    const SPAposition o(0, 0, 0);
+    BODY* text = nullptr;
+    API_BEGIN
+        check_outcome(m.api_kvz_engrave_plate(text, m.m_ModelParam.Order, 3.2, 2, 0.1, 0.7, 0));
+        if (text) {
+            check_outcome(m.api_kvz_rotate_orig_axis(AsEntity(text), o, SPAvector(-1, 0, 0), kPi));
+            check_outcome(api_transform_entity(AsEntity(text), translate_transf(SPAvector(0, 0, 14))));
+            check_outcome(api_subtract(text, body));
+        }
+    API_END
 }
 
 BODY* MakeRing(CSBALR_Model& m, Ring ring) {
@@ -281,23 +302,17 @@ void CSBALR_ModelJNEK::Build(asm_model*& out) {
         api_kvz_rotate_orig_axis(AsEntity(body), SPAposition(0, 0, (lo.z() + hi.z()) / 2), SPAvector(0, 1, 0), kPi);
 
         if (IsPartNumberOn() == 1) {
-            BODY* text = nullptr;
-            const SPAposition o(0, 0, 0);
             if (ring == Ring::Screw) {
-                // On the floor of the socket, 14 up from the shank's end.
-                check_outcome(api_kvz_engrave_plate(text, p.Order, 3.2, 2, 0.1, 0.7, 0));
-                if (text) {
-                    check_outcome(api_kvz_rotate_orig_axis(AsEntity(text), o, SPAvector(-1, 0, 0), kPi));
-                    check_outcome(api_transform_entity(AsEntity(text), translate_transf(SPAvector(0, 0, 14))));
-                    check_outcome(api_subtract(text, body));
-                }
+                EngraveScrew(*this, body);
             } else {
+                BODY* text = nullptr;
                 // Round the rim, on the -y side, half as high as the band it sits in.
                 double dia = p.D, band = p.T_;
                 if (ring == Ring::Stepped) band = p.t - 6;
                 if (ring == Ring::Flanged) band = p.T_ - 5;
                 if (ring == Ring::Spigot) dia = p.D1, band = 10;
-                api_kvz_engrave_ring(text, p.Order, dia, dia * 2 / 3, band / 2, 0.1, 0.7);
+                // No band above the spigot: no text.
+                if (band > 0) api_kvz_engrave_ring(text, p.Order, dia, dia * 2 / 3, band / 2, 0.1, 0.7);
                 if (text) {
                     api_transform_entity(AsEntity(text), translate_transf(SPAvector(0, 0, band / 2)));
                     api_subtract(text, body);

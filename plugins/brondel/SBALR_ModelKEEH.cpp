@@ -17,9 +17,9 @@ void CSBALR_ModelKEEH::Build(asm_model*& out) {
     f.taper = TypeIs({L"KETH"});
     f.sprueFromFace = true;
     f.tipAlterations = false;
-    CString why = CheckFlanged(p, f);
-    if (why.IsEmpty() && p.KP > 0)
-        why = L"A pin hole 15 from the axis does not fit in the 20 wide head: no bushing";
+    // An ordered pin hole 15 from the axis lies beyond the 20 wide head and
+    // cuts nothing.
+    const CString why = CheckFlanged(p, f);
     if (!why.IsEmpty()) return Refuse(out, why);
 
     ENTITY_LIST bodies;

@@ -47,7 +47,7 @@ void CSBALR_ModelKEES_E::Build(asm_model*& out) {
         if (p.KC > 0 || p.WKC > 0) {
             k.plate = true;
             k.q = p.WKC > 0 ? p.WKC : p.KC;
-            k.maxWidth = 0.8 * 2 * std::sqrt(f.Df * f.Df / 4 - k.q * k.q);
+            k.maxWidth = FlatTextWidth(f.Df / 2, k.q);
         } else {
             k.ringDia = f.Df;
             k.maxWidth = f.Df * 2 / 3;

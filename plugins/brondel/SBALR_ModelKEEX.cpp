@@ -39,7 +39,7 @@ void CSBALR_ModelKEEX::Build(asm_model*& out) {
         if (p.KC > 0 || p.WKC > 0) {
             k.plate = true;
             k.q = p.WKC > 0 ? p.WKC : p.KC;
-            k.maxWidth = 0.8 * 2 * std::sqrt(15 * 15 - k.q * k.q);
+            k.maxWidth = FlatTextWidth(15, k.q);
             k.height = k.z = 1.25;
         } else {
             k.ringDia = 30;

@@ -91,7 +91,7 @@ void CSBALR_ModelKETM::Build(asm_model*& out) {
         if (p.WKC > 0) {
             m.plate = true;
             m.q = D / 2;
-            m.maxWidth = 0.8 * 2 * std::sqrt(H * H / 4 - D * D / 4);
+            m.maxWidth = FlatTextWidth(H / 2, D / 2);
             m.height = m.z = T / 2;
         } else {
             m.ringDia = H;

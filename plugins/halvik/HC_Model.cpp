@@ -43,29 +43,33 @@ BODY* CopyOf(BODY* body) {
 }  // namespace
 
 bool HC_Model::StretchAtSlice(BODY*& body, double z0, double extra, double slice) {
-    if (!body || !(extra >= 0) || !std::isfinite(extra) || !(slice > 0) || !std::isfinite(slice)) return false;
-    if (extra <= SPAresabs) return true;
+    if (!body || !std::isfinite(extra) || !(slice > 0) || !std::isfinite(slice)) return false;
+    if (std::fabs(extra) <= SPAresabs) return true;
     BODY* lower = CopyOf(body);
     BODY* upper = CopyOf(body);
     if (!lower || !upper) return false;
     CutBetween(lower, z0, kFar);
     CutBetween(upper, -kFar, z0);
-    BODY* piece = CopyOf(lower);
-    if (!piece) return false;
-    CutBetween(piece, -kFar, z0 - slice);
-    // The slab is doubled until it covers the gap, then laid on the cut face.
-    double length = slice;
-    while (length < extra) {
-        BODY* next = CopyOf(piece);
-        if (!next) return false;
-        hc_shapes::Move(next, SPAvector(0, 0, length));
-        hc_shapes::Unite(next, piece);
-        length *= 2;
+    if (extra > 0) {
+        BODY* piece = CopyOf(lower);
+        if (!piece) return false;
+        CutBetween(piece, -kFar, z0 - slice);
+        // The slab is doubled until it covers the gap, then laid on the cut face.
+        double length = slice;
+        while (length < extra) {
+            BODY* next = CopyOf(piece);
+            if (!next) return false;
+            hc_shapes::Move(next, SPAvector(0, 0, length));
+            hc_shapes::Unite(next, piece);
+            length *= 2;
+        }
+        hc_shapes::Move(piece, SPAvector(0, 0, slice));
+        if (length > extra) CutBetween(piece, z0 + extra, kFar);
+        hc_shapes::Unite(piece, lower);
     }
-    hc_shapes::Move(piece, SPAvector(0, 0, slice));
-    if (length > extra) CutBetween(piece, z0 + extra, kFar);
+    // A negative extra moves the upper part down into the lower one: the
+    // body is that much shorter.
     hc_shapes::Move(upper, SPAvector(0, 0, extra));
-    hc_shapes::Unite(piece, lower);
     hc_shapes::Unite(upper, lower);
     api_del_entity(AsEntity(body));
     body = lower;

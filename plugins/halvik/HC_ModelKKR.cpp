@@ -37,8 +37,9 @@ CString HC_ModelKKR::Refusal() const {
                        L"(E=%g, A=%g, D=%g, C=%g, B=%g, L=%g);",
                        p.E, p.A, p.D, p.C, p.B, p.L);
     } else if (p.Type == CString(L"Z-KKR")) {
-        if (!(p.L >= 30 && std::isfinite(p.L) && p.D > 0 && p.T > 0 && p.T + 2 < 30 && p.A >= 0 && p.L1 >= 0))
-            why.Format(L"Z-KKR is made from L=30 on, with D above 0 and a cap T below 28 "
+        // Shorter than its template, the sheath is moved down into the cap.
+        if (!(p.L > 0 && std::isfinite(p.L) && p.D > 0 && p.T > 0 && p.T + 2 < 30 && p.A >= 0 && p.L1 >= 0))
+            why.Format(L"Z-KKR needs a length L and a diameter D above 0 and a cap T below 28 "
                        L"(L=%g, D=%g, T=%g);",
                        p.L, p.D, p.T);
     } else {
@@ -77,7 +78,8 @@ void HC_ModelKKR::Build(asm_model*& out) {
             const double base = p.L < 50 ? 30 : 50;
             StretchAtSlice(body, p.T + 2, p.L - base, 1);
             if (p.A > 0) AddSheathSegment(body, origin, SPAposition(0, 0, -p.L1), p.A);
-            if (IsPartNumberOn() == 1) {
+            // No sheath beyond the cap leaves no room for the part number.
+            if (IsPartNumberOn() == 1 && p.L > p.T) {
                 BODY* text = nullptr;
                 api_kvz_engrave_cylinder(text, p.Order, p.D, (p.L - p.T) / 2 + p.T, 0.8 * (p.L - p.T),
                                          p.D / 2, 0.1, 0.7, 0);

@@ -31,9 +31,7 @@ void HC_ModelRGIE::Build(asm_model*& out) {
     if (g == 0) {
         // No catalog size has this length: building a guessed body would hand
         // out a part that does not exist.
-        CString text;
-        text.Format(L"No fitting of length L=%g: the lengths are 18, 20, 25 and 27;", L);
-        m_strMessage += text;
+        m_strMessage += L"No body diameter for this length!;";
         out = nullptr;
         return;
     }

@@ -75,23 +75,16 @@ void HC_TemplateHeater::Build(asm_model*& out) {
         m_strMessage += refusal;
         return;
     }
+    // A size or lead combination the series has no lead end file for gives the
+    // sheath (with its collars) alone.
     const CString stem = Stem();
-    if (stem.IsEmpty()) {
-        CString text;
-        if (LeadVariant() < 0)
-            text = L"M4 and G4 name two different lead ends: order one of them;";
-        else
-            text.Format(L"No lead end of %s for D=%g;", p.Type.c_str(), p.D);
-        m_strMessage += text;
-        return;
-    }
 
     ENTITY_LIST bodies;
-    bool found = false;
+    bool found = stem.IsEmpty();
     API_BEGIN
-        BODY* body = ImportTemplateBody(stem);
-        found = body != nullptr;
-        if (body) {
+        BODY* body = stem.IsEmpty() ? nullptr : ImportTemplateBody(stem);
+        if (body) found = true;
+        if (found) {
             Shape(body);
             if (IsPartNumberOn() == 1 && body) {
                 BODY* text = nullptr;

@@ -29,14 +29,19 @@ bool CPPGB_Model::FrontCanBeMade() {
         break;
     }
     case 3:
-        if (p.D / 2 - p.C * Tan(p.S) <= 0 || p.S < 0)
+        // A negative S widens the tip instead.
+        if (p.D / 2 - p.C * Tan(p.S) <= 0)
             return Refuse(L"the tip cone of half-angle S closes before the tip length C");
         break;
     case 4: {
         const double d2 = p.R * p.R - p.P * p.P / 4;
         const double e = std::sqrt(d2 > 0 ? d2 : 0) - p.C;
-        if (d2 <= 0 || p.R * p.R - e * e <= 0)
+        if (d2 <= 0 || p.R * p.R - e * e <= 0) {
+            // The cap does not exist: the front would be the cylinder alone,
+            // without the tip ordered.
+            m_strMessage += L"Front shape error!;";
             return Refuse(L"the tip radius R is too small for the gate P and the tip length C");
+        }
         break;
     }
     default:

@@ -69,8 +69,6 @@ void CPPGB_ModelBHGZ::BuildFromTemplate(asm_model*& out) {
     const CString file = TemplatePath(template_folder::Morvath, stem);
     if (file.IsEmpty())
         return (void)Refuse(CString(L"no template ") + stem + L".stp in the installation");
-    if (p.LAC > 1 && p.LAC <= p.A1 + p.A2)
-        return (void)Refuse(L"the cut length LAC must reach beyond the head A1 + A2");
     if (p.LAC > 0) p.LA = p.LAC;
     const double v = p.LA - p.A1 - p.A2;
 
@@ -87,7 +85,8 @@ void CPPGB_ModelBHGZ::BuildFromTemplate(asm_model*& out) {
         GetNthEntity(1, bodies, first);
         BODY* body = AsBody(first);
         if (p.LAC > 1) {
-            // Everything beyond the ordered length goes.
+            // Everything beyond the ordered length goes, into the head if it
+            // is ordered that short; a part with no shank left is not marked.
             SPAposition low, high;
             check_outcome(api_get_entity_box(first, low, high));
             const double reach = std::max({100.0, -low.y() + 1, high.y() + 1, -low.z() + 1, high.z() + 1});

@@ -100,7 +100,7 @@ void ELC_Model::CutStartTap(BODY* body) {
     const ModelParam& p = m_ModelParam;
     const double m = p.MMC > 1 ? p.MMC : StartTapFromDiameter(p.D);
     if (m <= 0) {
-        m_strMessage += L"MMC: no tapped hole size for this diameter;";
+        m_strMessage += L"No size for MMC!;";
         return;
     }
     const SPAposition origin(0, 0, 0);
@@ -115,7 +115,7 @@ void ELC_Model::CutSpannerFlats(BODY* body) {
     const ModelParam& p = m_ModelParam;
     const double a = SpannerWidthFromDiameter(p.D);
     if (a <= 0) {
-        m_strMessage += L"SC: no spanner flat size for this diameter;";
+        m_strMessage += L"No size for SC!;";
         return;
     }
     const double f = p.H / 2;

@@ -30,8 +30,10 @@ CString CSCU_ModelFOW::Fault() const {
     Sizes(p, h, b, r);
     if (p.L <= 0 || h <= 3 || b <= 0)
         return L"The base plate needs a length L, a base height above 3 and a base width;";
-    if (p.A <= 0 || p.A + 2 >= b || r <= h + 2)
-        return L"The rail needs a width A within the base and a height above the base;";
+    // A rail as wide as the base or wider is built all the same: the plate is
+    // then the rail alone, its root grooves cut into its sides at height h.
+    if (p.A <= 0 || r <= h + 2)
+        return L"The rail needs a width A and a height above the base;";
     return CString();
 }
 

@@ -14,18 +14,20 @@ void CSCU_ModelGIDRO::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
     const double D = p.D, dd = p.dd, L = p.L;
 
+    if (dd >= D && D > 0) {
+        // A bore that takes the whole tube leaves nothing to hand out.
+        m_strMessage += L"The bore dd is not smaller than the outside diameter D: no bushing;";
+        out = nullptr;
+        return;
+    }
+
     ENTITY_LIST bodies;
     BODY* body = nullptr;
     API_BEGIN
-        if (dd >= D && D > 0) {
-            // A bore that takes the whole tube leaves nothing to hand out.
-            m_strMessage += L"The bore dd is not smaller than the outside diameter D: no bushing;";
-        } else {
-            BODY* bore = nullptr;
-            api_kvz_solid_cylinder(body, SPAposition(0, 0, 0), SPAposition(0, 0, L), D / 2);
-            api_kvz_solid_cylinder(bore, SPAposition(0, 0, 0), SPAposition(0, 0, L), dd / 2);
-            Subtract(bore, body);
-        }
+        BODY* bore = nullptr;
+        api_kvz_solid_cylinder(body, SPAposition(0, 0, 0), SPAposition(0, 0, L), D / 2);
+        api_kvz_solid_cylinder(bore, SPAposition(0, 0, 0), SPAposition(0, 0, L), dd / 2);
+        Subtract(bore, body);
 
         // Each end face is found by a ray down (or up) onto the middle of the wall.
         const double wall = (D + dd) / 4;

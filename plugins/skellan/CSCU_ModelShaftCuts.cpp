@@ -51,14 +51,15 @@ CString CSCU_Model::AlterationFault(const CString& name) const {
     const ModelParam& p = m_ModelParam;
     double c = 0, n = 0;
     FlatStub(p, c, n);
+    // Without SC-B the flat has no length and only the stub and the rim's
+    // chamfer are made; without H (or K) it takes the whole section over
+    // SC-B, which leaves the rest of the shaft unless SC-B spans it all.
     if (name == CString(L"SC")) {
-        if (p.SCB_alt <= 0 || p.SCB_alt > p.L || p.H_alt <= 0 || p.H_alt >= c)
-            return L"The flat SC needs a length SC-B within the shaft and a height H above 0 and "
-                   L"below the diameter;";
+        if (p.H_alt <= 0 && p.SCB_alt >= p.L)
+            return L"The flat SC with no height H would take the whole shaft over SC-B;";
     } else if (name == CString(L"SCW")) {
-        if (p.SCB_alt <= 0 || p.SCB_alt > p.L || p.K_alt <= 0 || p.K_alt >= c)
-            return L"The flats SCW need a length SCW-B within the shaft and a width K above 0 "
-                   L"and below the diameter;";
+        if (p.K_alt <= 0 && p.SCB_alt >= p.L)
+            return L"The flats SCW with no width K would take the whole shaft over SCW-B;";
     } else if (name == CString(L"SCM")) {
         const TappedFlat f = TappedFlatFor(p.D);
         if (f.height >= p.D || f.length >= p.L)

@@ -25,18 +25,17 @@ void MOC_ModelGAZEZ::Build(asm_model*& out) {
     CString stem, sizes;
     if (size > 0 && (L == 50 || L == 100)) stem.Format(L"Cv_GAZEZ%d", 2 * size - (L == 50 ? 1 : 0));
     sizes.Format(L"D=%.10g L=%.10g", D, L);
-    if (LC > 0) {
+    // Lengthening the short collar adds a solid piece from L - 1 on; one not
+    // longer than the collar would plug its bore instead. A long collar
+    // ordered longer than it is has nothing beyond its end to cut and stays
+    // as it is.
+    if (LC > 0 && L == 50 && LC <= L) {
         MOC_Checks checks(L"GAZEZ");
         CString t;
-        if (L == 50)
-            t.Format(L"the ordered length LC=%g does not lengthen the collar L=%g", LC, L);
-        else
-            t.Format(L"the ordered length LC=%g does not shorten the collar L=%g", LC, L);
-        checks.Require(L == 50 ? LC > L : LC < L, t);
-        if (!checks.Ok()) {
-            Refuse(out, checks.Reason());
-            return;
-        }
+        t.Format(L"the ordered length LC=%g does not lengthen the collar L=%g", LC, L);
+        checks.Require(false, t);
+        Refuse(out, checks.Reason());
+        return;
     }
     if (!TemplateAvailable(out, L"GAZEZ", sizes, stem)) return;
 
@@ -62,7 +61,8 @@ void MOC_ModelGAZEZ::Build(asm_model*& out) {
         CutAlterations(first, false);
 
         if (IsPartNumberOn() == 1 && first) {
-            const double length = LC > 0 ? LC : L;
+            // Laid out on the collar as built.
+            const double length = LC > 0 ? (L == 50 ? LC : std::min(LC, L)) : L;
             const double e = length - 41;
             const double x0 = e < 25 ? 12.5 : e / 2 + 41;
             const double width = e < 25 ? 20 : 0.8 * e;

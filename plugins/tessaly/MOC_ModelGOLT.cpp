@@ -1,5 +1,5 @@
 // Sleeve along x, L long and D across, bored d1 from x = 0 and d2 over its
-// last 10. The part number runs along the outside, centred at mid-length.
+// last 10 (all through on a sleeve no longer than that). The part number runs along the outside, centred at mid-length.
 #include "MOC_ModelGOLT.h"
 
 #include "EntityRef.h"
@@ -10,8 +10,6 @@ void MOC_ModelGOLT::Build(asm_model*& out) {
     for (auto [key, v] : {std::pair{L"L", p.L}, {L"D", p.D}, {L"d1", p.d1}, {L"d2", p.d2}})
         checks.Positive(key, v);
     CString t;
-    t.Format(L"the sleeve L=%g is not longer than its 10 long end bore", p.L);
-    checks.Require(p.L > 10, t);
     t.Format(L"the bores d1=%g and d2=%g leave no wall in D=%g", p.d1, p.d2, p.D);
     checks.Require(p.d1 < p.D && p.d2 < p.D, t);
     if (!checks.Ok()) {
@@ -25,7 +23,9 @@ void MOC_ModelGOLT::Build(asm_model*& out) {
         api_kvz_solid_cylinder(body, SPAposition(0, 0, 0), SPAposition(p.L, 0, 0), p.D / 2);
         BODY* bore1 = nullptr;
         BODY* bore2 = nullptr;
-        api_kvz_solid_cylinder(bore1, SPAposition(0, 0, 0), SPAposition(p.L - 10, 0, 0), p.d1 / 2);
+        // A sleeve no longer than its end bore is bored d2 all through.
+        if (p.L > 10)
+            api_kvz_solid_cylinder(bore1, SPAposition(0, 0, 0), SPAposition(p.L - 10, 0, 0), p.d1 / 2);
         api_kvz_solid_cylinder(bore2, SPAposition(p.L - 10, 0, 0), SPAposition(p.L, 0, 0), p.d2 / 2);
         if (body) api_subtract_many({bore1, bore2}, body);
         CutAlterations(body, false);

@@ -18,9 +18,11 @@ void MOC_Model::BuildTwoHolePlate(asm_model*& out, MOC_Checks& checks, double t,
     checks.Require(A - C > dia, why);
     why.Format(L"the holes %g across do not fit in the width B=%g", dia, B);
     checks.Require(dia < B, why);
+    // A slot as long as the pitch or longer runs through the first hole, and
+    // beyond the plate's end opens it there; the plate keeps its sides.
     if (slot != 0) {
-        why.Format(L"the slot S=%g leaves no web to the hole at the pitch C=%g", slot, C);
-        checks.Require(slot > 0 && slot < C - dia, why);
+        why.Format(L"the slot S=%g is not above 0", slot);
+        checks.Require(slot > 0, why);
     }
     if (!checks.Ok()) {
         Refuse(out, checks.Reason());

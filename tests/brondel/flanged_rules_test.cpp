@@ -88,6 +88,66 @@ TEST(BrondelFlangedRules, WithoutShankTheFlangeAlone) {
     EXPECT_NEAR(box.hi.z(), 10, 1e-6);
 }
 
+// A shank as wide as the 40 flange or wider is built: the flange sits inside
+// the shank's end, and beyond the flange's rim the shank's end face lies on
+// z = 0 under the open air.
+TEST(BrondelFlangedRules, ShankWiderThanTheFlange) {
+    InstallRoot root(false);
+    for (const double D : {40.0, 46.0}) {
+        SCOPED_TRACE(D);
+        const Built b = BuildPart(7, "KEES", "KEES-W", With(kKees, {{"D", std::to_string(D)}}));
+        ASSERT_EQ(b.leaves.size(), 3u) << b.rec.Message.utf8();
+        for (const asm_leaf& l : b.leaves) EXPECT_TRUE(IsValidSolid(l.body));
+        const Box box = BoxOf(b.Part());
+        EXPECT_NEAR(box.lo.x(), -D / 2, 1e-6);
+        EXPECT_NEAR(box.hi.y(), D / 2, 1e-6);
+        EXPECT_NEAR(box.lo.z(), -50, 1e-6);
+        EXPECT_NEAR(box.hi.z(), 10, 1e-6);
+        // The shank's side, 20 under the flange.
+        EXPECT_NEAR(FirstHit(b.Part(), SPAposition(D / 2 + 1, 0, -20), SPAvector(-1, 0, 0)), 1, 1e-6);
+        if (D > 40)
+            EXPECT_NEAR(FirstHit(b.Part(), SPAposition(0, 21.5, 20), SPAvector(0, 0, -1)), 20, 1e-6);
+    }
+}
+
+// A flat ordered at or beyond the Ø40 flange's rim cuts nothing, and the part
+// number, which would stand on it, is not made: with the marking switched on
+// the bushing is the plain one.
+TEST(BrondelFlangedRules, FlatBeyondTheRimCutsNothingAndCarriesNoText) {
+    double plain = 0;
+    {
+        InstallRoot root(false);
+        const Built b = BuildPart(7, "KEES", "KEES16-50", kKees);
+        ASSERT_NE(b.Part(), nullptr) << b.rec.Message.utf8();
+        plain = VolumeOf(b.Part());
+    }
+    for (const char* key : {"KC", "WKC"}) {
+        for (const char* q : {"20", "25"}) {
+            SCOPED_TRACE(std::string(key) + "=" + q);
+            for (const bool marked : {false, true}) {
+                InstallRoot root(marked);
+                const Built b = BuildPart(7, "KEES", "KEES16-50", With(kKees, {{key, q}}));
+                ASSERT_EQ(b.leaves.size(), 3u) << b.rec.Message.utf8();
+                EXPECT_TRUE(IsValidSolid(b.Part()));
+                EXPECT_NEAR(VolumeOf(b.Part()), plain, 1e-6 * plain);
+            }
+        }
+    }
+}
+
+// The headed bushing's pin hole lies 15 from the axis, beyond its 20 wide
+// head: ordering it changes nothing.
+TEST(BrondelFlangedRules, PinHoleBeyondTheHeadCutsNothing) {
+    InstallRoot root(false);
+    const Pairs keeh = {{"T_", "8"}, {"D", "10"}, {"L", "30"}, {"P", "2.5"}};
+    const Built plain = BuildPart(17, "KEEH", "KEEH10-30", keeh);
+    const Built pin = BuildPart(17, "KEEH", "KEEH10-30", With(keeh, {{"KP", "1"}}));
+    ASSERT_NE(plain.Part(), nullptr) << plain.rec.Message.utf8();
+    ASSERT_NE(pin.Part(), nullptr) << pin.rec.Message.utf8();
+    EXPECT_TRUE(IsValidSolid(pin.Part()));
+    EXPECT_NEAR(VolumeOf(pin.Part()), VolumeOf(plain.Part()), 1e-9 * VolumeOf(plain.Part()));
+}
+
 TEST(BrondelFlangedRules, DimensionsThatMakeNoBushingSaySo) {
     struct Case {
         int classType;
@@ -97,13 +157,13 @@ TEST(BrondelFlangedRules, DimensionsThatMakeNoBushingSaySo) {
     };
     const Case cases[] = {
         {7, "KEES", With(kKees, {{"P", "0"}}), "sprue diameter P=0"},
-        {7, "KEES", With(kKees, {{"D", "40"}}), "shank diameter D=40"},
+        {7, "KEES", With(kKees, {{"D", "0"}}), "shank diameter D=0"},
         {7, "KEES", With(kKees, {{"D", "3"}}), "does not fit in the shank"},
         {7, "KETS", With(kKees, {{"V", "3"}, {"G", "3"}}), "tip diameter V=3"},
+        {7, "KETS", With(kKees, {{"V", "12"}}), "half angle G above 0 (G=0)"},
         {7, "KEES", With(kKees, {{"KC", "6"}}), "flat 6 from the axis"},
         {6, "G-KEESM", {{"H", "50"}, {"T_", "5"}, {"D", "20"}, {"L", "60"}, {"A", "2"}}, "too thin"},
         {6, "G-KEESM", {{"H", "32"}, {"T_", "15"}, {"D", "20"}, {"L", "60"}, {"A", "2"}}, "do not fit"},
-        {17, "KEEH", {{"T_", "8"}, {"D", "10"}, {"L", "30"}, {"P", "2.5"}, {"KP", "1"}}, "pin hole"},
         {11, "KETM", {{"H", "40"}, {"T_", "10"}, {"L", "60"}, {"D", "20"}, {"V", "4"}, {"d1", "4.5"},
                       {"R", "4"}, {"tt", "5"}, {"A", "32"}}, "bore d=0"},
         {11, "KETM", {{"H", "40"}, {"T_", "10"}, {"L", "60"}, {"D", "20"}, {"dd", "12"}, {"V", "4"},

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include "part_build.h"
 
@@ -51,6 +54,28 @@ TEST(BrondelRingsVolume, LocatingRingWithTwoCounterboredHoles) {
     EXPECT_NEAR(FirstHit(b.Part(), SPAposition(0, 49.75, -1), SPAvector(0, 0, 1)), 1.25, 1e-6);
 }
 
+// A thickness under the head t of the whole ring or more leaves no
+// counterbore: the bolt holes go plain through.
+TEST(BrondelRingsVolume, LocatingRingWithoutCounterbores) {
+    InstallRoot root(false);
+    for (const char* tt : {"15", "20"}) {
+        SCOPED_TRACE(tt);
+        Pairs dims = kJnek;
+        dims[2] = {"tt", tt};
+        const Built b = BuildPart(14, "JNEK", "JNEK100-15", dims);
+        ASSERT_NE(b.Part(), nullptr) << b.rec.Message.utf8();
+        EXPECT_TRUE(IsValidSolid(b.Part()));
+        EXPECT_EQ(b.rec.Message.utf8(), "");
+        const double expected = kPi * (50 * 50 - 18 * 18) * 15 - 2 * kPi * 3.3 * 3.3 * 15 -
+                                Chamfer(1, 1 / std::tan(Rad(30)), 50) - Chamfer(0.5, 0.5, 50);
+        EXPECT_NEAR(VolumeOf(b.Part()), expected, 0.01);
+        // Beside the hole, where the counterbore would be, the top face.
+        EXPECT_NEAR(FirstHit(b.Part(), SPAposition(0, 39.5, 16), SPAvector(0, 0, -1)), 1, 1e-6);
+        EXPECT_EQ(FirstHit(b.Part(), SPAposition(0, 35, 16), SPAvector(0, 0, -1)),
+                  std::numeric_limits<double>::infinity());
+    }
+}
+
 TEST(BrondelRings, SeriesRules) {
     struct Case {
         const char* type;
@@ -83,6 +108,68 @@ TEST(BrondelRings, SeriesRules) {
     }
 }
 
+// Marking switched on but the installation's glyph font missing: the cover
+// screw's text cannot be made, and the screw is handed out unmarked.
+TEST(BrondelRings, CoverScrewWhoseTextFailsIsHandedOutUnmarked) {
+    namespace fs = std::filesystem;
+    double plain = 0;
+    {
+        InstallRoot root(false);
+        const Built b = BuildPart(14, "KYE", "KYE4", {});
+        ASSERT_NE(b.Part(), nullptr) << b.rec.Message.utf8();
+        plain = VolumeOf(b.Part());
+    }
+    const fs::path dir = fs::temp_directory_path() / ("kelvara-no-font-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(KELVARA_SAMPLE_ROOT, dir, fs::copy_options::recursive);
+    fs::remove(dir / "Preview_JAP" / "font" / "font.sat");
+    {
+        plugin_build::RootSwitch root(dir.string());
+        const Built b = BuildPart(14, "KYE", "KYE4", {});
+        ASSERT_EQ(b.leaves.size(), 1u) << b.rec.Message.utf8();
+        EXPECT_TRUE(IsValidSolid(b.Part()));
+        EXPECT_NEAR(VolumeOf(b.Part()), plain, 1e-9 * plain);
+    }
+    fs::remove_all(dir);
+}
+
+// The stepped ring no thicker than its counterbores (8) has them through;
+// no thicker than its 6 high spigot it is the spigot alone, 80 across, and
+// carries no part number (there is no band above the spigot for it).
+TEST(BrondelRings, ThinSteppedRing) {
+    const Pairs jneh = {{"D", "100"}, {"T_", "16"}, {"V", "80"}, {"dd", "36"}, {"B", "70"}, {"d2", "6.6"}, {"d1", "11"}};
+    struct Case {
+        const char* t;
+        double thickness, halfWidth;
+    };
+    // The 5 thick ring reaches x = 40 only where the 11 counterbores on the
+    // 70 circle leave its rim: where that circle meets theirs.
+    const double notched = (40 * 40 - 5.5 * 5.5 + 35 * 35) / 70;
+    for (const Case& c : {Case{"8", 8, 50}, Case{"5", 5, notched}}) {
+        SCOPED_TRACE(c.t);
+        Pairs dims = jneh;
+        dims.push_back({"tt", c.t});
+        double plain = 0;
+        {
+            InstallRoot root(false);
+            const Built b = BuildPart(14, "JNEH", "JNEH100-16", dims);
+            ASSERT_NE(b.Part(), nullptr) << b.rec.Message.utf8();
+            EXPECT_TRUE(IsValidSolid(b.Part()));
+            const Box box = BoxOf(b.Part());
+            EXPECT_NEAR(box.hi.z() - box.lo.z(), c.thickness, 1e-6);
+            EXPECT_NEAR(box.hi.x(), c.halfWidth, 1e-6);
+            plain = VolumeOf(b.Part());
+        }
+        InstallRoot root(true);
+        const Built marked = BuildPart(14, "JNEH", "JNEH100-16", dims);
+        ASSERT_NE(marked.Part(), nullptr) << marked.rec.Message.utf8();
+        if (c.thickness <= 6)
+            EXPECT_NEAR(VolumeOf(marked.Part()), plain, 1e-6 * plain);
+        else
+            EXPECT_LT(VolumeOf(marked.Part()), plain);
+    }
+}
+
 TEST(BrondelRings, RingsThatCannotBeMadeSaySo) {
     struct Case {
         int classType;
@@ -94,7 +181,6 @@ TEST(BrondelRings, RingsThatCannotBeMadeSaySo) {
         {14, "JNXX", kJnek, "No locating ring of the series JNXX"},
         {14, "JNEK", {{"D", "100"}, {"T_", "15"}, {"tt", "6"}, {"dd", "36"}, {"A", "94"}, {"d2", "6.6"}, {"d1", "11"}}, "rim"},
         {14, "JNEK", {{"D", "100"}, {"T_", "15"}, {"tt", "6"}, {"dd", "70"}, {"A", "70"}, {"d2", "6.6"}, {"d1", "11"}}, "cut into the bore"},
-        {14, "JNEK", {{"D", "100"}, {"T_", "15"}, {"tt", "15"}, {"dd", "36"}, {"A", "70"}, {"d2", "6.6"}, {"d1", "11"}}, "counterbore depth"},
         {14, "JNUKF", {{"D", "60"}, {"T_", "15"}, {"tt", "6"}, {"A", "40"}, {"d2", "4.5"}, {"d1", "8"}}, "eats the whole top face"},
         {12, "LKSK", {{"H", "120"}, {"T_", "10"}, {"D", "60"}, {"dd", "9"}, {"B", "60"}}, "do not fit"},
         {12, "LKSK", {{"H", "120"}, {"T_", "10"}, {"D", "130"}, {"dd", "9"}, {"B", "100"}}, "has no wall"},

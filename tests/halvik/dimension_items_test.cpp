@@ -107,7 +107,7 @@ TEST(HalvikFitting, LengthWithoutABodyDiameterBuildsNothing) {
         const auto built = BuildWithoutEngraving(Item(2, "RGIE-X", {{"B", 17}, {"L", L}, {"d", 8}}));
         EXPECT_EQ(built->model, nullptr) << L;
         ASSERT_EQ(built->messages.size(), 1u) << L;
-        EXPECT_NE(built->messages[0].find(L"18, 20, 25 and 27"), std::wstring::npos);
+        EXPECT_EQ(built->messages[0], L"No body diameter for this length!");
     }
 }
 

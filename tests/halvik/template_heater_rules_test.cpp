@@ -91,9 +91,6 @@ TEST(HalvikLeadEnd, WhatCannotBeBuiltIsRefusedWithItsReason) {
         std::wstring message;
     };
     const Case cases[] = {
-        {18, "RUGIO", 10, 100, {{"M4", 1}, {"G4", 1}}, L"M4 and G4 name two different lead ends: order one of them"},
-        {19, "RUGIE", 13, 100, {}, L"No lead end of RUGIE for D=13"},
-        {14, "RZGIO", 20, 100, {}, L"No lead end of RZGIO for D=20"},
         {21, "RNGIO", 0, 100, {}, L"A heater needs a sheath diameter and length above 0 (D=0, L=100)"},
         {24, "RJGIO", 8, -5, {}, L"A heater needs a sheath diameter and length above 0 (D=8, L=-5)"},
         {1, "RFGIM", 12, 8, {}, L"The sheath of RFGIM is L - 8.5 long: L=8 is too short"},
@@ -107,6 +104,45 @@ TEST(HalvikLeadEnd, WhatCannotBeBuiltIsRefusedWithItsReason) {
         const auto built = BuildWithoutEngraving(q);
         EXPECT_EQ(built->model, nullptr) << c.type;
         EXPECT_EQ(built->messages, std::vector<std::wstring>{c.message}) << c.type;
+    }
+}
+
+// Both lead keys, or a diameter beyond the series' bands, name no lead end
+// file: the heater is its sheath, with the collars of its series, alone.
+TEST(HalvikLeadEnd, NoLeadEndForTheSizeGivesTheSheathAlone) {
+    struct Case {
+        int classType;
+        const char* type;
+        double D;
+        std::vector<std::pair<const char*, double>> more;
+        double volume, lowX, highX;  // lowX, highX: the heater's ends along x
+    };
+    const double L = 100;
+    const Case cases[] = {
+        {18, "RUGIO", 10, {{"M4", 1}, {"G4", 1}}, kPi * 25 * L, -L, 0},
+        {19, "RUGIE", 13, {}, kPi * 6.5 * 6.5 * L, -L, 0},
+        // Sheath 18 from the collar at 9.5 on, and the 19 collar from 4 to 19
+        // over it, overlapping 5.5.
+        {14, "RMGIO", 18, {}, kPi * (81 * (L + 9.5) + 9.5 * 9.5 * 15 - 81 * 5.5), -L, 19},
+        // Sheath 20 from 9.5 on, neck 16 from 9.5 to 14.5.
+        {14, "RZGIO", 20, {}, kPi * (100 * (L + 9.5) + 64 * 5), -L, 14.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Request q;
+        q.classType = c.classType;
+        q.pairs = {{L"Type", Wide(c.type)}, {L"Order", L"X-1"}};
+        q.Set("D", c.D).Set("L", L);
+        for (const auto& [key, value] : c.more) q.Set(key, value);
+        const auto built = BuildWithoutEngraving(q);
+        ASSERT_NE(built->Body(), nullptr);
+        EXPECT_TRUE(built->messages.empty());
+        std::string why;
+        EXPECT_TRUE(api_check_solid(built->Body(), &why)) << why;
+        EXPECT_NEAR(VolumeOf(built->Body()), c.volume, 1e-6 * c.volume);
+        const Box box = BoxOf(built->Body());
+        EXPECT_NEAR(box.lo.x(), c.lowX, 1e-6);
+        EXPECT_NEAR(box.hi.x(), c.highX, 1e-6);
     }
 }
 
@@ -178,15 +214,20 @@ TEST(HalvikStretch, LengthensAtTheSliceByTheExtra) {
     }
 }
 
-TEST(HalvikStretch, NeitherShortensNorGrowsWithoutEnd) {
+TEST(HalvikStretch, ShortensByMovingTheUpperPartDownAndNeverGrowsWithoutEnd) {
     kernel_scope scope;
     HC_Model model;
     BODY* body = nullptr;
     model.AddSheathSegment(body, SPAposition(0, 0, 0), SPAposition(0, 0, 30), 10);
+    model.AddSheathSegment(body, SPAposition(0, 0, 30), SPAposition(0, 0, 40), 16);
     BODY* before = body;
-    EXPECT_FALSE(model.StretchAtSlice(body, 20, -5, 1));
     EXPECT_FALSE(model.StretchAtSlice(body, 20, 5, 0));
     EXPECT_FALSE(model.StretchAtSlice(body, 20, std::numeric_limits<double>::infinity(), 1));
     EXPECT_EQ(body, before);
-    EXPECT_NEAR(BoxOf(body).hi.z(), 30, 1e-6);
+    // Five less at z = 20: the head of 16 moved down to 25..35 over the shaft.
+    ASSERT_TRUE(model.StretchAtSlice(body, 20, -5, 1));
+    std::string why;
+    EXPECT_TRUE(api_check_solid(body, &why)) << why;
+    EXPECT_NEAR(BoxOf(body).hi.z(), 35, 1e-6);
+    EXPECT_NEAR(VolumeOf(body), kPi * (25 * 25 + 64 * 10), 1e-6 * VolumeOf(body));
 }

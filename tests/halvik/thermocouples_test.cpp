@@ -133,6 +133,29 @@ TEST(HalvikThermocouple, TemplateByTypeAndLength) {
     }
 }
 
+// Shorter than its 30 template, the spring thermocouple's sheath is moved
+// down into the cap: cap 12 over 0..10, sheath 4 on to L, tube 6 below.
+TEST(HalvikThermocouple, SpringThermocoupleShorterThanItsTemplate) {
+    for (const double L : {25.0, 14.0}) {
+        SCOPED_TRACE(L);
+        catalog::Row row;
+        row.classType = 3;
+        row.type = "Z-KKR";
+        row.order = "X-1";
+        row.dims = {{"D", "4"}, {"T", "10"}, {"A", "6"}, {"L", std::to_string(L)}, {"L1", "20"}};
+        const auto built = BuildWithoutEngraving(Request::From(row));
+        ASSERT_NE(built->Body(), nullptr);
+        EXPECT_TRUE(built->messages.empty());
+        std::string why;
+        EXPECT_TRUE(api_check_solid(built->Body(), &why)) << why;
+        const double volume = Disc(12) * 10 + Disc(4) * (L - 10) + Disc(6) * 20;
+        EXPECT_NEAR(VolumeOf(built->Body()), volume, 1e-6 * volume);
+        const Box box = BoxOf(built->Body());
+        EXPECT_NEAR(box.lo.z(), -20, 1e-6);
+        EXPECT_NEAR(box.hi.z(), L, 1e-6);
+    }
+}
+
 TEST(HalvikThermocouple, WhatCannotBeBuiltIsRefusedWithItsReason) {
     struct Case {
         const char* type;
@@ -143,7 +166,7 @@ TEST(HalvikThermocouple, WhatCannotBeBuiltIsRefusedWithItsReason) {
         {"KKRX", "D=4 L=100", L"No thermocouple of type KKRX"},
         {"KKR", "E=6 A=4 D=3.2 C=30 B=30 L=100",
          L"A thermocouple shaft needs E, A, D and L above 0 and 0 < C < B (E=6, A=4, D=3.2, C=30, B=30, L=100)"},
-        {"Z-KKR", "D=4 T=10 A=6 L=25 L1=20", L"Z-KKR is made from L=30 on, with D above 0 and a cap T below 28 (L=25, D=4, T=10)"},
+        {"Z-KKR", "D=4 T=28 A=6 L=60 L1=20", L"Z-KKR needs a length L and a diameter D above 0 and a cap T below 28 (L=60, D=4, T=28)"},
     };
     for (const auto& c : cases) {
         catalog::Row row;

@@ -57,6 +57,15 @@ TEST(MorvathSeriesVolume, DimensionBuiltPartsAgainstHandWorkedVolumes) {
               {{L"ad_front_type", L"2"}, {L"ad_inner_type", L"2"}, {L"H", L"10"}, {L"L", L"30"},
                {L"D", L"6"}, {L"B", L"8"}, {L"P", L"1"}, {L"G", L"1"}, {L"A", L"2"}, {L"K", L"40"}}),
          Cylinder(22, 5) + Cylinder(8, 3) + CornerRound(3, 0.1) - StraightFlowPath(30, 1, 1, 2, 40)},
+        // The same with a tip 2 long at a half-angle S of -10 degrees: it
+        // widens from 6 to 6 + 4 tan 10° instead of narrowing.
+        {"headed, tip widening at a negative S",
+         Make(1, L"BHGQ", L"BHGQ10-30S",
+              {{L"ad_front_type", L"3"}, {L"ad_inner_type", L"2"}, {L"H", L"10"}, {L"L", L"30"},
+               {L"D", L"6"}, {L"B", L"8"}, {L"C", L"2"}, {L"S", L"-10"}, {L"P", L"1"}, {L"G", L"1"},
+               {L"A", L"2"}, {L"K", L"40"}}),
+         Cylinder(20, 5) + Cylinder(8, 3) + Frustum(2, 3, 3 + 2 * Tan(10)) + CornerRound(3, 0.1) -
+             StraightFlowPath(30, 1, 1, 2, 40)},
         // Head 13 by 4, shank 10 to 30, rounded 0.2 under the head, the bore
         // widening from 3 by an included angle of 2 degrees.
         {"tapered bore",
@@ -110,6 +119,20 @@ TEST(MorvathSeriesRules, WhatTheSeriesWriteBackIntoTheRecord) {
     SPAposition low, high;
     ASSERT_TRUE(api_get_entity_box(AsEntity(uncut.Body()), low, high).ok());
     EXPECT_NEAR(high.x(), 50, 1e-6);
+
+    // Cut to 7, inside the relief groove after the 5 long head: head 13 by 5,
+    // groove 7 across by 2, less the bore narrowing from 4 by 1 in 50.
+    const Built shortCut = BuildPart(Make(2, L"DYHF", L"DYHF-D08-L50-LAC7",
+                                          {{L"D", L"8"}, {L"H", L"13"}, {L"A1", L"5"}, {L"A2", L"3"},
+                                           {L"LA", L"50"}, {L"LAC", L"7"}}),
+                                     true);
+    ASSERT_NE(shortCut.Body(), nullptr) << shortCut.rec.Message.utf8();
+    std::string why;
+    EXPECT_TRUE(api_check_solid(shortCut.Body(), &why)) << why;
+    const double volume = Cylinder(5, 6.5) + Cylinder(2, 3.5) - Frustum(7, 2, 2 - 7.0 / 50);
+    EXPECT_NEAR(shortCut.Volume(), volume, 1e-6 * volume);
+    ASSERT_TRUE(api_get_entity_box(AsEntity(shortCut.Body()), low, high).ok());
+    EXPECT_NEAR(high.x(), 7, 1e-6);
 }
 
 TEST(MorvathSeriesRefusal, PartsTheDimensionsCannotMakeSayWhyAndGiveNoModel) {
@@ -138,7 +161,7 @@ TEST(MorvathSeriesRefusal, PartsTheDimensionsCannotMakeSayWhyAndGiveNoModel) {
         {"front longer than the part", headedWith(L"B", L"30"),
          L"Not built: the front B and tip C leave no head in L;"},
         {"cap too small", headedWith(L"ad_front_type", L"4").Set(L"R", L"0.3"),
-         L"Not built: the tip radius R is too small for the gate P and the tip length C;"},
+         L"Front shape error!;Not built: the tip radius R is too small for the gate P and the tip length C;"},
         {"no middle stage", Make(2, L"BHGZ", L"BHGZ10-35", headed).Set(L"D2", L"10").Set(L"T", L"30"),
          L"Not built: the head T, front B and tip C leave no middle stage in L;"},
         {"bore through the shank",
@@ -150,8 +173,6 @@ TEST(MorvathSeriesRefusal, PartsTheDimensionsCannotMakeSayWhyAndGiveNoModel) {
          L"Not built: the flow path comes through the wall at x = 0.00;"},
         {"template not installed", Make(2, L"DYHF", L"DYHF-D99-L10", template2),
          L"Not built: no template DYHF-D99-L10.stp in the installation;"},
-        {"cut into the head", Make(2, L"DYHF", L"DYHF-D08-L50-LAC7", template2).Set(L"LAC", L"7"),
-         L"Not built: the cut length LAC must reach beyond the head A1 + A2;"},
         {"set not installed", Make(4, L"DZHF", L"DZHF99-99", {{L"B", L"40"}, {L"L", L"30"}}),
          L"Not built: no template DZHF99-99.stp in the installation;"},
         {"part number leaving the template folder", Make(4, L"DZHF", L"../DZHF10-30", {{L"B", L"40"}}),

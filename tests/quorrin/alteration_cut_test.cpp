@@ -239,7 +239,7 @@ TEST(QuorrinAlterationCut, TappedHoleInTheStartFace) {
     BODY* body = Shaft(17, 50);
     const Cut cut = Machine(p, body, L"MMC");
     EXPECT_EQ(cut.removed, 0);
-    EXPECT_EQ(cut.message, CString(L"MMC: no tapped hole size for this diameter;"));
+    EXPECT_EQ(cut.message, CString(L"No size for MMC!;"));
 }
 
 TEST(QuorrinAlterationCut, CircumferentialGroove) {
@@ -293,7 +293,7 @@ TEST(QuorrinAlterationCut, SpannerFlatsOnTheHead) {
     BODY* other = Shaft(10, 50, 16, 8);
     const Cut unknown = Machine(odd, other, L"SC");
     EXPECT_EQ(unknown.removed, 0);
-    EXPECT_EQ(unknown.message, CString(L"SC: no spanner flat size for this diameter;"));
+    EXPECT_EQ(unknown.message, CString(L"No size for SC!;"));
 }
 
 TEST(QuorrinAlterationCut, SpiralOilGroove) {

@@ -69,6 +69,16 @@ double GrooveSection(double tilt) {
     return 0.8 - Area(open);
 }
 
+// The same groove cut into the side of a rail as wide as the base or wider:
+// only what lies outside the rail's side face stays in the open.
+double RailSideGrooveSection(double tilt) {
+    const double c = std::cos(tilt), s = std::sin(tilt);
+    std::vector<Pt> rect;
+    for (const Pt& p : {Pt{-0.5, -0.5}, Pt{0.3, -0.5}, Pt{0.3, 0.5}, Pt{-0.5, 0.5}})
+        rect.push_back({p.first * c + p.second * s, -p.first * s + p.second * c});
+    return 0.8 - Area(Clip(rect, [](const Pt& p) { return -p.first; }));
+}
+
 }  // namespace
 
 TEST(SkellanBlocksByHand, SteppedBlockBores) {
@@ -177,6 +187,23 @@ TEST(SkellanBlocksByHand, BasePlateGroovesAndOrderedChanges) {
     }
 }
 
+// A rail as wide as the base, or wider, takes the base into itself: the plate
+// is the rail's block with the root grooves cut into its two sides.
+TEST(SkellanBlocksByHand, BasePlateWithRailAsWideAsTheBase) {
+    InstallRoot root(false);
+    for (const double A : {20.0, 24.0}) {
+        SCOPED_TRACE(A);
+        const std::wstring rail = L"A=" + std::to_wstring(static_cast<int>(A));
+        const Built b = Part(7, L"FOW", {L"L=60", L"W=20", rail.c_str(), L"tt=12", L"T=40"});
+        EXPECT_SOLIDS(b, 1);
+        EXPECT_NEAR(b.Volume(), 60 * A * 40 - 2 * 60 * RailSideGrooveSection(kPi / 4), 1e-3);
+        const plugin_build::Box box = plugin_build::BoxOf(b.Body());
+        EXPECT_NEAR(box.lo.y(), -A / 2, 1e-6);
+        EXPECT_NEAR(box.hi.y(), A / 2, 1e-6);
+        EXPECT_NEAR(box.hi.z(), 40, 1e-6);
+    }
+}
+
 TEST(SkellanBlocksByHand, ImpossibleBlocksSayWhyAndReturnNoModel) {
     InstallRoot root(false);
     struct Case {
@@ -194,8 +221,8 @@ TEST(SkellanBlocksByHand, ImpossibleBlocksSayWhyAndReturnNoModel) {
         {4, {L"L=40", L"W=30", L"A=26", L"B=12", L"S=14"},
          "The rail block needs a length L and a slot A narrower than the rails' outside B, within "
          "the width W;"},
-        {7, {L"L=60", L"W=20", L"A=20", L"tt=12", L"T=40"},
-         "The rail needs a width A within the base and a height above the base;"},
+        {7, {L"L=60", L"W=50", L"A=20", L"tt=12", L"T=13"},
+         "The rail needs a width A and a height above the base;"},
         {7, {L"W=50", L"A=20", L"tt=12", L"T=40"},
          "The base plate needs a length L, a base height above 3 and a base width;"},
     };

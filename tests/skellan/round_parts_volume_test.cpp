@@ -78,7 +78,7 @@ TEST(SkellanRoundParts, BushingWithoutWallSaysSo) {
     InstallRoot root(false);
     for (const wchar_t* bore : {L"dd=20", L"dd=24"}) {
         const Built b = BuildPart(9, L"GIDRO", L"GIDRO20", Dims({L"D=20", bore, L"L=25"}));
-        EXPECT_TRUE(b.leaves.empty()) << CString(bore).utf8();
+        EXPECT_EQ(b.model, nullptr) << CString(bore).utf8();
         EXPECT_EQ(b.rec.Message.utf8(),
                   "The bore dd is not smaller than the outside diameter D: no bushing;");
     }

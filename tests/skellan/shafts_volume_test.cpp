@@ -191,6 +191,29 @@ TEST(SkellanShaftsByHand, OrderedFlats) {
     }
 }
 
+// "SC" ordered by its own key has no length: only the stub over the standard
+// flat is restored (here there is none) and the rim of x = 0 chamfered, as on
+// the plain shaft. Ordered without its height H the flat takes the whole
+// section over SC-B: the shaft then starts at x = 25, its new end unchamfered.
+TEST(SkellanShaftsByHand, FlatWithoutLengthOrHeight) {
+    InstallRoot root(false);
+    const Built plain = Shaft(5, L"FERLAQ", kPinShaft);
+    ASSERT_NE(plain.Body(), nullptr) << plain.rec.Message.utf8();
+    {
+        const Built b = Shaft(5, L"FERLAQ", With(kPinShaft, {L"SC=1"}));
+        EXPECT_SOLID(b);
+        EXPECT_NEAR(b.Volume(), plain.Volume(), 1e-3);
+    }
+    {
+        const Built b = Shaft(5, L"FERLAQ", With(kPinShaft, {L"SC-B=25"}));
+        EXPECT_SOLID(b);
+        const double endChamfer = 0.5 * 2 * kPi * (10 - 1.0 / 3);
+        EXPECT_NEAR(b.Volume(), plain.Volume() - (kPi * 100 * 25 - endChamfer), 1e-3);
+        EXPECT_NEAR(plugin_build::BoxOf(b.Body()).lo.x(), 25, 1e-6);
+        EXPECT_NEAR(FirstHit(b.Body(), SPAposition(0, -9.9, 0), SPAvector(1, 0, 0)), 25, 1e-6);
+    }
+}
+
 TEST(SkellanShaftsByHand, TappedFlatBySize) {
     InstallRoot root(false);
     struct Case {
@@ -270,9 +293,8 @@ TEST(SkellanShaftsByHand, ImpossibleShaftsSayWhyAndReturnNoModel) {
          "The shaft form ad_righttype=3 is not 1 (plain) or 2 (three stages): no shaft;"},
         {5, {L"ad_righttype=1", L"D=20", L"L=80", L"F=20", L"P=20"},
          "The end pin needs a diameter P above 0 and below D;"},
-        {5, With(kPinShaft, {L"SC-B=25"}),
-         "The flat SC needs a length SC-B within the shaft and a height H above 0 and below the "
-         "diameter;"},
+        {5, With(kPinShaft, {L"SC-B=80"}),
+         "The flat SC with no height H would take the whole shaft over SC-B;"},
         {5, With(kPinShaft, {L"WSC=5"}),
          "The second pair of wrench flats WSC needs its position X within the shaft;"},
         {6, {L"ad_righttype=2", L"D=20", L"L=40", L"V=16", L"Y=20", L"P=12", L"F=25"},

@@ -184,6 +184,34 @@ TEST(TessalyPlates, WrenchFlatsOrderedOnAPlateCutNothing) {
     EXPECT_NEAR(VolumeOf(ordered->Body()), VolumeOf(plain->Body()), 1e-9);
 }
 
+// A slot as long as the pitch or longer runs through the hole at x = 0; one
+// reaching past the plate's end at x = -10 opens the plate there.
+TEST(TessalyPlates, SlotLongerThanThePitch) {
+    struct Case {
+        double S, removed;  // removed: area taken out of the 60 x 20 plate
+    };
+    const Case cases[] = {
+        {45, 45 * 9 + kPi * 4.5 * 4.5},   // slot 40 - 45 = -5 to 40, within the plate
+        {55, 50 * 9 + kPi * 4.5 * 4.5 / 2},  // from -15: open at -10
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.S);
+        Request q;
+        q.classType = 18;
+        q.Set("Type", "GALT").Set("Order", "X-1").Set("A", 60).Set("B", 20).Set("C", 40).Set("d", 9);
+        q.Set("S", c.S);
+        const auto built = BuildWithoutEngraving(q);
+        ASSERT_NE(built->Body(), nullptr);
+        EXPECT_TRUE(built->messages.empty());
+        std::string why;
+        EXPECT_TRUE(api_check_solid(built->Body(), &why)) << why;
+        EXPECT_NEAR(VolumeOf(built->Body()), 6 * (60 * 20 - c.removed), 1e-6);
+        const Box box = BoxOf(built->Body());
+        EXPECT_NEAR(box.lo.x(), -10, 1e-6);
+        EXPECT_NEAR(box.hi.x(), 50, 1e-6);
+    }
+}
+
 TEST(TessalyPlates, SizesThatMakeNoPlateGiveNoModelAndSayWhy) {
     struct Case {
         int classType;
@@ -197,8 +225,8 @@ TEST(TessalyPlates, SizesThatMakeNoPlateGiveNoModelAndSayWhy) {
          L"Cannot build GALM: the holes 9 across at the pitch C=40 do not fit in the plate A=45"},
         {20, "GALX", {{"A", 70}, {"B", 10}, {"C", 45}, {"D", 11}, {"T", 10}},
          L"Cannot build GALX: the holes 11 across do not fit in the width B=10"},
-        {18, "GALT", {{"A", 60}, {"B", 20}, {"C", 40}, {"d", 9}, {"S", 31}},
-         L"Cannot build GALT: the slot S=31 leaves no web to the hole at the pitch C=40"},
+        {18, "GALT", {{"A", 60}, {"B", 20}, {"C", 40}, {"d", 9}},
+         L"Cannot build GALT: S=0 is not above 0"},
     };
     for (const Case& c : cases) {
         Request q;

@@ -258,6 +258,65 @@ TEST(TessalyRoundParts, WrenchFlatsOnOrder) {
     EXPECT_NEAR(VolumeOf(g1->Body()), VolumeOf(g0->Body()), 1e-9);
 }
 
+// A thread as long as the end, or longer, leaves no relief: the thread runs
+// the whole end and, when longer, reaches back inside the shank, so the bolt
+// is head, shank and a thread 12 beyond the shank either way.
+TEST(TessalyRoundParts, ThreadAsLongAsTheEndOrLongerLeavesNoRelief) {
+    for (const double LL : {12.0, 15.0}) {
+        SCOPED_TRACE(LL);
+        Request q;
+        q.classType = 4;
+        q.Set("Type", "FUMAX").Set("Order", "X-1").Set("K", 8).Set("H", 16).Set("L", 40).Set("D", 10);
+        q.Set("E", 12).Set("M", 8).Set("LL", LL).Set("S", 5).Set("C", 4);
+        const auto built = BuildWithoutEngraving(q);
+        ASSERT_NE(built->Body(), nullptr);
+        std::string why;
+        EXPECT_TRUE(api_check_solid(built->Body(), &why)) << why;
+        const double volume = Disc(16) * 8 + Disc(10) * 40 + Disc(8) * 12 - Hexagon(5) * 4;
+        EXPECT_NEAR(VolumeOf(built->Body()), volume, 1e-6 * volume);
+        const Box box = BoxOf(built->Body());
+        EXPECT_NEAR(box.lo.x(), 0, 1e-6);
+        EXPECT_NEAR(box.hi.x(), 60, 1e-6);
+        EXPECT_NEAR(box.hi.y(), 8, 1e-6);
+    }
+}
+
+// A socket whose corners (S/sqrt 3 = 5.196 off the axis) reach beyond the
+// 10 head breaks out through the head's side: the head loses the hexagon cut
+// to the circle, 4 deep; the disc keeps its six segments beyond the flats.
+TEST(TessalyRoundParts, SocketWiderThanTheHeadBreaksOutThroughItsSide) {
+    Request q;
+    q.classType = 1;
+    q.Set("Type", "GESK").Set("Order", "X-1").Set("K", 8).Set("H", 10).Set("L", 40).Set("D", 10);
+    q.Set("E", 12).Set("M", 8).Set("S", 9).Set("C", 4);
+    const auto built = BuildWithoutEngraving(q);
+    ASSERT_NE(built->Body(), nullptr);
+    std::string why;
+    EXPECT_TRUE(api_check_solid(built->Body(), &why)) << why;
+    const double r = 5, d = 4.5;
+    const double segment = r * r * std::acos(d / r) - d * std::sqrt(r * r - d * d);
+    const double socket = (kPi * r * r - 6 * segment) * 4;
+    const double volume = Disc(10) * 48 + Disc(8) * 12 - socket;
+    EXPECT_NEAR(VolumeOf(built->Body()), volume, 1e-6 * volume);
+}
+
+// A sleeve no longer than its 10 long end bore is bored d2 all through.
+TEST(TessalyRoundParts, ShortSleeveIsBoredD2AllThrough) {
+    for (const double L : {10.0, 8.0}) {
+        SCOPED_TRACE(L);
+        Request q;
+        q.classType = 39;
+        q.Set("Type", "GOLT").Set("Order", "X-1").Set("L", L).Set("D", 13).Set("d1", 8).Set("d2", 10);
+        const auto built = BuildWithoutEngraving(q);
+        ASSERT_NE(built->Body(), nullptr);
+        EXPECT_TRUE(built->messages.empty());
+        std::string why;
+        EXPECT_TRUE(api_check_solid(built->Body(), &why)) << why;
+        EXPECT_NEAR(VolumeOf(built->Body()), (Disc(13) - Disc(10)) * L, 1e-6);
+        EXPECT_NEAR(BoxOf(built->Body()).hi.x(), L, 1e-6);
+    }
+}
+
 TEST(TessalyRoundParts, SizesThatMakeNoPartGiveNoModelAndSayWhy) {
     struct Case {
         int classType;
@@ -268,19 +327,19 @@ TEST(TessalyRoundParts, SizesThatMakeNoPartGiveNoModelAndSayWhy) {
     const Case cases[] = {
         {1, "GESK", {{"K", 8}, {"H", 16}, {"L", 40}, {"D", 10}, {"E", 12}, {"M", 8}, {"C", 4}},
          L"Cannot build GESK: S=0 is not above 0"},
-        {1, "GESK", {{"K", 8}, {"H", 10}, {"L", 40}, {"D", 10}, {"E", 12}, {"M", 8}, {"S", 9}, {"C", 4}},
-         L"Cannot build GESK: the hexagon socket S=9 C=4 does not fit in the head"},
+        {1, "GESK", {{"K", 8}, {"H", 16}, {"L", 40}, {"D", 10}, {"E", 12}, {"M", 8}, {"S", 5}, {"C", 60}},
+         L"Cannot build GESK: the hexagon socket S=5 C=60 runs through the whole bolt"},
         {1, "GESK", {{"K", 8}, {"H", 16}, {"L", 40}, {"D", 10}, {"E", 12}, {"M", 8}, {"S", 5}, {"C", 4}, {"SC", 0}},
          L"Cannot build GESK: the wrench flats W=0 do not fit on the shank D=10"},
         {1, "GESK", {{"K", 8}, {"H", 18}, {"L", 25}, {"D", 13}, {"E", 12}, {"M", 8}, {"S", 5}, {"C", 4}, {"SC", 0}},
          L"Cannot build GESK: the shank L=25 is too short for wrench flats (at least 30)"},
-        {4, "FUMAX", {{"K", 8}, {"H", 16}, {"L", 40}, {"D", 10}, {"E", 12}, {"M", 8}, {"LL", 12}, {"S", 5}, {"C", 4}},
-         L"Cannot build FUMAX: the thread LL=12 leaves no relief in the end E=12"},
+        {4, "FUMAX", {{"K", 8}, {"H", 16}, {"L", 40}, {"D", 10}, {"E", 3}, {"M", 8}, {"S", 5}, {"C", 4}},
+         L"Cannot build FUMAX: the thread LL=0 has no length"},
         {2, "FUMAZ", {{"K", 8}, {"H", 16}, {"L", 40}, {"D", 10}, {"M", 10}, {"LL", 12}, {"S", 5}, {"C", 4}},
          L"Cannot build FUMAZ: the tapped hole M=10 does not fit in the shank D=10"},
         {35, "FYR", {{"D", 30}, {"d", 30}, {"T", 6}}, L"Cannot build FYR: the bore d=30 leaves no ring in D=30"},
-        {39, "GOLT", {{"L", 10}, {"D", 13}, {"d1", 8}, {"d2", 10}},
-         L"Cannot build GOLT: the sleeve L=10 is not longer than its 10 long end bore"},
+        {39, "GOLT", {{"L", 20}, {"D", 13}, {"d1", 8}, {"d2", 13}},
+         L"Cannot build GOLT: the bores d1=8 and d2=13 leave no wall in D=13"},
     };
     for (const Case& c : cases) {
         Request q;

@@ -353,14 +353,39 @@ TEST(TessalyTemplates, CollarCutOrLengthenedToTheOrderedLength) {
     EXPECT_LE(where.hi.x(), 60.5 + 15.6 + 1e-3);
     EXPECT_GT(where.hi.x() - where.lo.x(), 20);
 
-    // An ordered length that neither shortens nor lengthens.
-    for (const auto& [L, LC] : {std::pair{100.0, 120.0}, {50.0, 40.0}}) {
-        Request bad;
-        bad.classType = 25;
-        bad.Set("Type", "GAZEZ").Set("Order", "X").Set("D", D).Set("L", L).Set("LC", LC);
-        const auto built = BuildWithoutEngraving(bad);
-        EXPECT_EQ(built->model, nullptr);
-        ASSERT_EQ(built->messages.size(), 1u);
-        EXPECT_EQ(built->messages[0].rfind(L"Cannot build GAZEZ: the ordered length", 0), 0u);
+    // A long collar ordered longer than it is stays whole, its part number
+    // laid out on the collar as it is: centred at 70.5, at most 47.2 long.
+    {
+        Request longer;
+        longer.classType = 25;
+        longer.Set("Type", "GAZEZ").Set("Order", "GAZEZ25-80").Set("D", D).Set("L", 100).Set("LC", 120);
+        const auto whole = BuildWithoutEngraving(longer);
+        const auto leaves = whole->Leaves();
+        ASSERT_EQ(leaves.size(), 2u);
+        std::string why;
+        EXPECT_TRUE(api_check_solid(leaves[0].body, &why)) << why;
+        EXPECT_TRUE(whole->messages.empty());
+        EXPECT_NEAR(BoxOf(leaves[0].body).hi.x(), 100, 1e-6);
+        EXPECT_NEAR(VolumeOf(leaves[0].body), (Disc(D) - Disc(D / 2)) * 100, 1e-4);
+        const auto marked = Build(longer);
+        ASSERT_EQ(marked->Leaves().size(), 2u);
+        kernel_scope scope;
+        BODY* cut = nullptr;
+        BODY* left = nullptr;
+        ASSERT_TRUE(api_copy_body(leaves[0].body, cut).ok());
+        ASSERT_TRUE(api_copy_body(marked->Leaves()[0].body, left).ok());
+        ASSERT_TRUE(api_subtract(left, cut).ok());
+        ASSERT_GT(VolumeOf(cut), 1e-3);
+        EXPECT_GE(BoxOf(cut).lo.x(), 70.5 - 23.6 - 1e-3);
+        EXPECT_LE(BoxOf(cut).hi.x(), 70.5 + 23.6 + 1e-3);
     }
+
+    // The short collar ordered shorter: its lengthening piece would plug the bore.
+    Request bad;
+    bad.classType = 25;
+    bad.Set("Type", "GAZEZ").Set("Order", "X").Set("D", D).Set("L", 50).Set("LC", 40);
+    const auto built = BuildWithoutEngraving(bad);
+    EXPECT_EQ(built->model, nullptr);
+    ASSERT_EQ(built->messages.size(), 1u);
+    EXPECT_EQ(built->messages[0], L"Cannot build GAZEZ: the ordered length LC=40 does not lengthen the collar L=50");
 }
