@@ -1,7 +1,9 @@
 // CAPI_Support: the geometry helpers every model class builds with. Each helper
 // runs its kernel calls in one transaction. Reporting helpers append
 // "Error in <helper>:<kernel text>;" pieces to m_strMessage; checked helpers
-// return their failure in the outcome only.
+// roll back on failure and return it, and the features among them (round,
+// chamfer, pattern cut, taper) name it in the message as well. A pick that
+// hits nothing is no failure and says nothing.
 #pragma once
 
 #include "kernel/kernel.hxx"
@@ -27,6 +29,8 @@ public:
                                         double L2, double R2, double L3, double R3);
 
     // ------------------------------------------------------------ checked features
+    // A feature the kernel cannot make leaves the body as it was, is returned
+    // and appends "Error in <helper>:<kernel text>;".
     // Constant round; no-op success when edge is null or radius <= 0.
     outcome api_kvz_round_edge(EDGE* edge, double radius);
     // Chamfer; equal distances when d2 <= 0; no-op success when edge is null or d1 <= 0.

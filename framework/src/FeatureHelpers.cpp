@@ -1,6 +1,9 @@
 // Checked helpers: rounds, chamfers, rotation about an axis, circular pattern
 // cuts and tapers. Every kernel result is tested; the first failure rolls the
-// helper back and is returned. Nothing is appended to the message.
+// helper back and is returned. A round, chamfer, pattern cut or taper the
+// kernel cannot make is also named in the message, so that no ordered feature
+// goes missing without a word; a rotation only returns its failure (the
+// builds that turn something report it themselves where it matters).
 #include <cmath>
 
 #include "API_Support.h"
@@ -14,6 +17,7 @@ outcome CAPI_Support::api_kvz_round_edge(EDGE* edge, double radius) {
         check_outcome(api_set_const_rounds(edges, radius));
         check_outcome(api_fix_blends(edges));
     API_END
+    AppendError(result, "api_kvz_round_edge");
     return result;
 }
 
@@ -24,6 +28,7 @@ outcome CAPI_Support::api_kvz_chamfer_edge(EDGE* edge, double d1, double d2, FAC
         edges.add(AsEntity(edge));
         check_outcome(api_chamfer_edges(edges, d1, d2 > 0 ? d2 : -1, d1_face));
     API_END
+    AppendError(result, "api_kvz_chamfer_edge");
     return result;
 }
 
@@ -57,6 +62,7 @@ outcome CAPI_Support::api_kvz_pattern_subtract(BODY* tool, BODY* blank, const SP
         check_outcome(api_subtract(tool, blank));
     API_END
     if (pat) api_pattern_destroy(pat);
+    AppendError(result, "api_kvz_pattern_subtract");
     return result;
 }
 
@@ -67,5 +73,6 @@ outcome CAPI_Support::api_kvz_taper_faces(FACE* face, const SPAposition& point,
         FACE* faces[1] = {face};
         check_outcome(api_taper_faces(1, faces, point, dir, angle));
     API_END
+    AppendError(result, "api_kvz_taper_faces");
     return result;
 }

@@ -1,5 +1,6 @@
 // Ray picks: the first edge or face a ray meets. A miss, a null body or a zero
-// direction leaves the output as it was.
+// direction leaves the output as it was and says nothing; a ray the kernel
+// cannot fire is named in the message.
 #include "API_Support.h"
 #include "EntityRef.h"
 
@@ -32,6 +33,7 @@ outcome CAPI_Support::api_kvz_pick_edge(BODY* body, const SPAposition& p, const 
     if (!Pickable(body, v)) return outcome();
     ENTITY* hit = nullptr;
     const outcome result = FirstHit(body, p, v, ray_filter::edges, is_EDGE, hit);
+    AppendError(result, "api_kvz_pick_edge");
     if (EDGE* e = AsEdge(hit)) edge = e;
     return result;
 }
@@ -41,6 +43,7 @@ outcome CAPI_Support::api_kvz_pick_face(BODY* body, const SPAposition& p, const 
     if (!Pickable(body, v)) return outcome();
     ENTITY* hit = nullptr;
     const outcome result = FirstHit(body, p, v, ray_filter::faces, is_FACE, hit);
+    AppendError(result, "api_kvz_pick_face");
     if (FACE* f = AsFace(hit)) face = f;
     return result;
 }

@@ -1,6 +1,7 @@
 // Reporting primitives: cylinders, cones, stepped cylinders and the tapped-hole
-// tool. Each failing kernel call appends its error line; the following calls
-// still run, and the body is handed out after the transaction closes.
+// tool. Each failing kernel call, the unions of the pieces included, appends
+// its error line; the following calls still run, and the body is handed out
+// after the transaction closes.
 #include <cmath>
 
 #include "API_Support.h"
@@ -31,8 +32,10 @@ outcome CAPI_Support::api_kvz_solid_cone(BODY*& body, const SPAposition& p1,
 namespace {
 
 // Unites the pieces that were made into the first of them. Returns the first
-// failure among the pieces and unions; the pieces made are kept either way.
-BODY* UnitePieces(BODY* const pieces[], int n, outcome& first_failure) {
+// failure among the pieces and unions; the pieces made are kept either way. A
+// union the kernel refuses is reported under the helper's name.
+BODY* UnitePieces(CAPI_Support& helper, const char* name, BODY* const pieces[], int n,
+                  outcome& first_failure) {
     BODY* united = nullptr;
     for (int i = 0; i < n; ++i) {
         if (!pieces[i]) continue;
@@ -41,6 +44,7 @@ BODY* UnitePieces(BODY* const pieces[], int n, outcome& first_failure) {
             continue;
         }
         const outcome o = api_unite(pieces[i], united);
+        helper.AppendError(o, name);
         if (!o.ok() && first_failure.ok()) first_failure = o;
     }
     return united;
@@ -61,7 +65,7 @@ outcome CAPI_Support::api_kvz_solid_step_cylinder(BODY*& body, const SPAposition
     o = api_solid_cylinder_cone(a, b, R2, R2, R2, nullptr, stages[1]);
     AppendError(o, "2 of api_kvz_solid_step_cylinder");
     if (!o.ok() && first_failure.ok()) first_failure = o;
-    BODY* united = UnitePieces(stages, 2, first_failure);
+    BODY* united = UnitePieces(*this, "api_kvz_solid_step_cylinder", stages, 2, first_failure);
     outcome keep;  // failed calls changed nothing: keep what was made
     api_bb_end(keep);
     body = united;
@@ -87,7 +91,7 @@ outcome CAPI_Support::api_kvz_solid_step_cylinder(BODY*& body, const SPAposition
         AppendError(o, labels[i]);
         if (!o.ok() && first_failure.ok()) first_failure = o;
     }
-    BODY* united = UnitePieces(stages, 3, first_failure);
+    BODY* united = UnitePieces(*this, "api_kvz_solid_step_cylinder", stages, 3, first_failure);
     outcome keep;
     api_bb_end(keep);
     body = united;
@@ -107,11 +111,14 @@ outcome CAPI_Support::api_kvz_tap_hole(BODY*& body, const SPAposition& q, double
     keep_failure(api_kvz_solid_cone(pieces[1], SPAposition(L, 0, 0), SPAposition(L + 0.5, 0, 0), r0, r));
     keep_failure(api_kvz_solid_cylinder(pieces[2], SPAposition(L + 0.5, 0, 0), SPAposition(L + 2, 0, 0), r));
     keep_failure(api_kvz_solid_cone(pieces[3], SPAposition(L + 2, 0, 0), SPAposition(L + 2 + tip, 0, 0), r, 0));
-    BODY* tool = UnitePieces(pieces, 4, first_failure);
+    BODY* tool = UnitePieces(*this, "api_kvz_tap_hole", pieces, 4, first_failure);
     if (tool) {
+        // A tool left lying along x would cut in the wrong place: say so.
         const double origin[3] = {0, 0, 0}, axis[3] = {0, -1, 0};
-        keep_failure(api_kvz_rotate_orig_axis(AsEntity(tool), origin, axis, M_PI / 2));  // +x becomes +z
-        keep_failure(api_transform_entity(AsEntity(tool), translate_transf(q - SPAposition(0, 0, 0))));
+        outcome placed = api_kvz_rotate_orig_axis(AsEntity(tool), origin, axis, M_PI / 2);  // +x becomes +z
+        if (placed.ok()) placed = api_transform_entity(AsEntity(tool), translate_transf(q - SPAposition(0, 0, 0)));
+        AppendError(placed, "api_kvz_tap_hole");
+        keep_failure(placed);
     }
     outcome keep;
     api_bb_end(keep);

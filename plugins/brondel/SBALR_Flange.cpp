@@ -91,6 +91,7 @@ void CSBALR_Model::CutFlangeFeatures(double KP, double KC, double WKC, double RC
                                                    SPAvector(0, 0, 1), 2));
         }
     API_END
+    AppendError(result, "CutFlangeFeatures");
     if (RC > 0) {
         // With the sprue cut, the first edge is the sprue's exit, the second
         // the outer rim of the tip face.
@@ -114,4 +115,5 @@ void CSBALR_Model::CutRadialHole(double len, double dia, double Df, double h_f, 
                                                translate_transf(SPAvector(x0, 0, z))));
         check_outcome(api_subtract(tool, body));
     API_END
+    AppendError(result, "CutRadialHole");
 }

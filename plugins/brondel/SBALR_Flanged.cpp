@@ -82,6 +82,7 @@ BODY* BuildFlangedBody(CSBALR_Model& m, const FlangedLayout& f) {
                                                        SPAposition(0, 0, hf + L), p.D / 2));
                 check_outcome(api_unite(cyl, body));
             API_END
+            m.AppendError(result, "shank");
         }
     }
     if (seat) {
@@ -96,6 +97,7 @@ BODY* BuildFlangedBody(CSBALR_Model& m, const FlangedLayout& f) {
                                                    SPAposition(0, 0, p.F + 3), r, p.P / 2 + 1));
                 Subtract(inlet, body);
             API_END
+            m.AppendError(result, "conical inlet");
         }
     }
     if (shank && f.tipAlterations && p.ZC > 0) m.AddTipFlare(hf, L, p.U, p.S2, p.T2, body);
@@ -114,6 +116,7 @@ BODY* BuildFlangedBody(CSBALR_Model& m, const FlangedLayout& f) {
             if (hole) check_outcome(api_unite(hole, cone));
             Subtract(cone, body);
         API_END
+        m.AppendError(result, "sprue hole");
     } else {
         m.CutSprueHole(hf, seat && !f.sprueFromFace ? p.SR : 0, f.seat, L, p.P, p.U, p.A, body);
     }

@@ -109,6 +109,7 @@ void CSBALR_Model::MakeRunnerProfileW(double W, double t2, double GC, double h_f
         yRun = TurnedCopy(xRun);
         if (!yRun) check_outcome(outcome(KERR_GEOMETRY, find_err_mess(KERR_GEOMETRY)));
     API_END
+    AppendError(result, "MakeRunnerProfileW");
     if (!result.ok()) xRun = yRun = nullptr;
 }
 
@@ -125,13 +126,17 @@ void CSBALR_Model::CutRuns(const double layouts[7], BODY* xRun, BODY* yRun, BODY
             api_transform_entity(copy, translate_transf(run.from * axis));
             BODY* swept = SweepSheet(AsBody(copy), (run.to - run.from) * axis);
             api_del_entity(copy);
-            if (swept) tools.push_back(swept);
+            if (swept)
+                tools.push_back(swept);
+            else
+                AppendError(outcome(KERR_SWEEP, find_err_mess(KERR_SWEEP)), "CutRuns");
         }
     }
     if (tools.empty()) return;
     API_BEGIN
         check_outcome(api_subtract_many(tools, body));
     API_END
+    AppendError(result, "CutRuns");
 }
 
 void CSBALR_Model::CutRunnersW(double H, double I, double X, double T, double J, double Lr,
@@ -163,6 +168,7 @@ void CSBALR_Model::CutRunnersR(double H, double I, double X, double T, double J,
     API_BEGIN
         check_outcome(api_subtract_many(tools, body));
     API_END
+    AppendError(result, "CutRunnersR");
 }
 
 void CSBALR_Model::MakeRunnerProfileQ(double Qh, double L, double h_f, BODY*& yRun,

@@ -33,6 +33,7 @@ void CSBALR_Model::CutHexSocket(BODY* body, const SPAposition& pos, const SPAvec
             AsEntity(prism), TurnZOnto(dir) * translate_transf(pos - SPAposition(0, 0, 0))));
         check_outcome(api_subtract(prism, body));
     API_END
+    AppendError(result, "CutHexSocket");
 }
 
 BODY* CSBALR_Model::MakeCapScrew(double d, double len, double dk, double k, double s) {
@@ -45,6 +46,7 @@ BODY* CSBALR_Model::MakeCapScrew(double d, double len, double dk, double k, doub
                                              SPAposition(0, 0, k + len), d / 2));
         check_outcome(api_unite(shank, screw));
     API_END
+    AppendError(result, "MakeCapScrew");
     if (!result.ok()) return nullptr;
     CutHexSocket(screw, SPAposition(0, 0, 0), SPAvector(0, 0, 1), s, k / 2);
     ChamferAt(*this, screw, SPAposition(0, 0, k + len), SPAvector(1, 0, 0), 0.5);
@@ -61,6 +63,7 @@ BODY* CSBALR_Model::MakeLowHeadScrew() {
         check_outcome(api_kvz_solid_cylinder(shank, SPAposition(0, 0, 0), SPAposition(0, 0, 17), 2.5));
         check_outcome(api_unite(shank, screw));
     API_END
+    AppendError(result, "MakeLowHeadScrew");
     if (!result.ok()) return nullptr;
     ChamferAt(*this, screw, SPAposition(0, 0, 0), SPAvector(1, 0, 0), 0.5);
     ChamferAt(*this, screw, SPAposition(0, 0, 17), SPAvector(1, 0, 0), 0.5);

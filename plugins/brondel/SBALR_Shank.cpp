@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "RevolvedOutline.h"
 #include "SBALR_Geometry.h"
 #include "SBALR_Model.h"
 
@@ -32,7 +33,7 @@ void CSBALR_Model::MakeTaperShank(double V, double D, double L, double G, double
             {{0, top}, {tipR, top}, {baseR, zTaper}, {baseR, h_f}, {0, h_f}}, &failure);
         if (shank) check_outcome(api_unite(shank, body));
     API_END
-    AppendError(failure, "shitman");
+    AppendError(failure.ok() ? result : failure, "shitman");
 }
 
 void CSBALR_Model::CutSprueHole(double h_f, double SR, double seat, double L, double P, double U,
@@ -50,6 +51,7 @@ void CSBALR_Model::CutSprueHole(double h_f, double SR, double seat, double L, do
                                          P / 2, rTop));
         check_outcome(api_subtract(cone, body));
     API_END
+    AppendError(result, "CutSprueHole");
 }
 
 void CSBALR_Model::CutNozzleSeat(double SR, double seat, BODY* body) {
@@ -59,23 +61,40 @@ void CSBALR_Model::CutNozzleSeat(double SR, double seat, BODY* body) {
         check_outcome(api_solid_sphere(SPAposition(0, 0, seat - SR), SR, ball));
         check_outcome(api_subtract(ball, body));
     API_END
+    AppendError(result, "CutNozzleSeat");
 }
 
 void CSBALR_Model::CutReliefGroove(double z0, double D, BODY* body) {
     if (!body) return;
-    const double r = D / 2 - 0.3;
+    // The groove's section in the half plane x = 0, y >= 0, cut as one turned
+    // body: its bottom at r = D/2 - 0.3 meets the flange underside in a 0.5
+    // round and the far wall in a 0.3 round. The 0.5 round runs out on the
+    // flange 0.2 beyond the shank, so a ring reaching that far stands on the
+    // flange first for the groove to leave it. The 0.3 round is as high as its wall,
+    // so it runs out on the shank's rim and the wall is all round: drawn into
+    // the section it exists, where a blend of the finished edge cannot be made.
+    const double r = D / 2 - 0.3, R = D / 2;
+    auto at = [](double y, double z) { return SPAposition(0, y, z); };
+    const std::vector<OutlineCorner> section = {
+        LineTo(at(R + 1, z0)),
+        LineTo(at(r + 0.5, z0)),
+        ArcTo(at(r, z0 + 0.5), at(r + 0.5, z0 + 0.5)),
+        LineTo(at(r, z0 + 1.7)),
+        ArcTo(at(R, z0 + 2), at(R, z0 + 1.7)),
+        LineTo(at(R + 1, z0 + 2)),
+    };
     API_BEGIN
-        // Ring from the groove bottom out past the shank.
-        BODY* ring = RevolveAboutZ({{r, z0}, {D / 2 + 1, z0}, {D / 2 + 1, z0 + 2}, {r, z0 + 2}});
-        if (!ring) check_outcome(outcome(KERR_GEOMETRY, find_err_mess(KERR_GEOMETRY)));
+        // The ring only spans the groove, clear of the sprue on the axis.
+        BODY* foot = nullptr;
+        check_outcome(RevolveOutline({LineTo(at(r, z0)), LineTo(at(r + 0.5, z0)),
+                                      LineTo(at(r + 0.5, z0 + 0.5)), LineTo(at(r, z0 + 0.5))},
+                                     SPAposition(0, 0, 0), SPAvector(0, 0, 1), foot));
+        check_outcome(api_unite(foot, body));
+        BODY* ring = nullptr;
+        check_outcome(RevolveOutline(section, SPAposition(0, 0, 0), SPAvector(0, 0, 1), ring));
         check_outcome(api_subtract(ring, body));
     API_END
-    if (!result.ok()) return;
-    EDGE* lower = nullptr;
-    api_kvz_pick_edge(body, SPAposition(0, 0, z0 - 2), SPAvector(0, r, 2), lower);
-    api_kvz_round_edge(lower, 0.5);
-    api_kvz_round_edge(PickEdgeSecond(body, SPAposition(0, D / 2 + 1, z0 + 2), SPAvector(0, -1, 0)),
-                       0.3);
+    AppendError(result, "CutReliefGroove");
 }
 
 void CSBALR_Model::AddTipFlare(double h_f, double L, double U, double S2, double T2,
@@ -89,6 +108,7 @@ void CSBALR_Model::AddTipFlare(double h_f, double L, double U, double S2, double
         if (collar) check_outcome(api_unite(collar, body));
     API_END
     AppendError(failure, "api_sweep_with_options!");
+    AppendError(result, "AddTipFlare");
     if (!result.ok() || !failure.ok()) return;
     api_kvz_round_edge(PickEdgeSecond(body, SPAposition(0, 0, z_t), SPAvector(0, 1, 0)), 0.5);
     EDGE* end = nullptr;
@@ -117,4 +137,5 @@ void CSBALR_Model::AddKeyBar(double a, double b, double c, BODY* body) {
             check_outcome(api_transform_entity(AsEntity(bar), rotate_transf(turn, SPAvector(0, 0, 1))));
         check_outcome(api_unite(bar, body));
     API_END
+    AppendError(result, "AddKeyBar");
 }

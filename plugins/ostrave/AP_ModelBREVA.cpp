@@ -114,11 +114,12 @@ void CAP_ModelBREVA::Build(asm_model*& out) {
             }
         }
 
-        // Edge breaks.
+        // Edge breaks: the four top edges of the tall part, found from the
+        // middle of its top face.
         for (const SPAvector& v : {SPAvector(1, 0, 0), SPAvector(-1, 0, 0), SPAvector(0, 1, 0),
                                    SPAvector(0, -1, 0)}) {
             EDGE* edge = nullptr;
-            api_kvz_pick_edge(block, SPAposition(p.l / 2 - p.l1, 0, 4), v, edge);
+            api_kvz_pick_edge(block, SPAposition(p.l / 2 - p.l1, 0, h), v, edge);
             api_kvz_chamfer_edge(edge, 0.5, 0);
         }
         EDGE* edge = nullptr;

@@ -48,12 +48,13 @@ void CAP_ModelDURIN::Build(asm_model*& out) {
                            SPAposition(e / 2, e / 2, -p.L - e / 2 - 2)),
                      pin);
 
-        // Collar of the full diameter at the top of a slim pin.
+        // Collar of the full diameter at the top of a slim pin, its lower rim
+        // chamfered down to the shank.
         if (slim && (p.D - e) / 2 + 0.5 < p.N) {
             BODY* collar = nullptr;
             api_kvz_solid_cylinder(collar, origin, SPAposition(0, 0, -p.N), p.D / 2);
             EDGE* rim = nullptr;
-            api_kvz_pick_edge(collar, origin, SPAvector(0, e / 2, -p.N), rim);
+            api_kvz_pick_edge(collar, origin, SPAvector(0, p.D / 2, -p.N), rim);
             api_kvz_chamfer_edge(rim, (p.D - e) / 2, 0);
             Unite(collar, pin);
             outline.Add(0, -p.N, p.D);

@@ -31,6 +31,11 @@ public:
     static bool IsDimensionAlteration(const CString& key);
 
 protected:
+    // Where the body of diameter D starts; it runs L from there. 0 for the
+    // plain shafts and sleeves; the pins with a lead-in neck start it at lEff.
+    // The flats along the length run over it.
+    double m_bodyStart = 0;
+
     // Steps of the turned parts, whose bodies lie along +x from the start face
     // at x = 0. Cylinders and cones report kernel errors; a section without
     // length or radius is no section (null) and reports nothing.

@@ -1,7 +1,9 @@
 // The alteration machining every ejector and leader component build applies
 // to its main body. The body is a solid of revolution about the x axis from
 // its start face at x = 0 to its end face (normally at x = L), diameter D; a
-// head, where there is one, lies at the start (diameter H, thickness T).
+// head, where there is one, lies at the start (diameter H, thickness T). An
+// alteration the kernel cannot machine is named in the message ("Error in
+// <key>:<kernel text>;") and the part goes out without it.
 #include <cmath>
 
 #include "AlterationSizes.h"
@@ -64,6 +66,7 @@ outcome ELC_Model::AlterationCut(BODY*& body) {
         else
             CutFlats(body, flatHeight, bothFlats);
     API_END
+    AppendError(result, key.utf8().c_str());
     return result;
 }
 
@@ -75,11 +78,15 @@ void ELC_Model::CutEndFlat(BODY* body) {
     CutBlock(body, SPAposition(p.L, 0.5 - r, -r), SPAposition(p.L - 10, -r, r));
 }
 
-// Tapped hole into the end face, which lies at L + 2·lEff; size by d2.
+// Tapped hole into the end face, size by d2. The end face is where the part
+// ends as built: at L for a plain shaft, at 2·lEff + L for a pin with a neck
+// and an end step.
 void ELC_Model::CutEndTap(BODY* body) {
     const ModelParam& p = m_ModelParam;
     const EndTap tap = EndTapFromBore(p.d2);
-    const SPAposition q(p.L + 2 * p.lEff, 0, 0);
+    SPAposition low, high;
+    check_outcome(api_get_entity_box(AsEntity(body), low, high));
+    const SPAposition q(high.x(), 0, 0);
     BODY* tool = nullptr;
     check_outcome(api_kvz_tap_hole(tool, q, tap.thread, tap.depth));
     check_outcome(api_kvz_rotate_orig_axis(tool, q, SPAvector(0, 1, 0), -kPi / 2));  // +z to -x
@@ -125,12 +132,12 @@ void ELC_Model::CutSpannerFlats(BODY* body) {
     CutBlock(body, SPAposition(0, a / 2, h), SPAposition(p.T, f, -h));
 }
 
-// Everything above z = m over the length; with both, also below z = -m.
+// Everything above z = m along the body D; with both, also below z = -m.
 void ELC_Model::CutFlats(BODY* body, double m, bool both) {
     const ModelParam& p = m_ModelParam;
-    const double r = p.D / 2;
-    CutBlock(body, SPAposition(0, -r, r), SPAposition(p.L, r, m));
-    if (both) CutBlock(body, SPAposition(0, -r, -r), SPAposition(p.L, r, -m));
+    const double r = p.D / 2, x0 = m_bodyStart, x1 = m_bodyStart + p.L;
+    CutBlock(body, SPAposition(x0, -r, r), SPAposition(x1, r, m));
+    if (both) CutBlock(body, SPAposition(x0, -r, -r), SPAposition(x1, r, -m));
 }
 
 // A groove of radius 1.5 along a right-handed helix on the surface over the

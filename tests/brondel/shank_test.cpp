@@ -110,15 +110,21 @@ TEST(BrondelShank, ReliefGrooveUnderTheFlange) {
     BODY* b = PlainBushing();
     model.CutReliefGroove(hf, kShankDia, b);
     ASSERT_TRUE(IsValidSolid(b));
+    EXPECT_TRUE(model.m_strMessage.IsEmpty()) << model.m_strMessage.utf8();
     const double rb = kShankDia / 2 - 0.3;
-    // The ring 0.3 deep and 2 wide, less what the 0.5 round at the flange
-    // gives back. The 0.3 round asked for at the far wall would take up that
-    // whole 0.3 wall; the kernel refuses it and the corner stays sharp.
+    // The ring 0.3 deep and 2 wide, less what its rounds give back: 0.5 at
+    // the flange, 0.3 at the far wall. The 0.3 round takes up that whole wall
+    // and runs out on the shank's rim.
     const double ring = kPi * (64 - rb * rb) * 2;
-    EXPECT_NEAR(PlainBushingVolume() - VolumeOf(b), ring - RoundRing(0.5, rb, 1), 0.02);
+    EXPECT_NEAR(PlainBushingVolume() - VolumeOf(b),
+                ring - RoundRing(0.5, rb, 1) - RoundRing(0.3, rb, 1), 1e-5);
     // A quarter into the 0.5 round (centre at rb + 0.5, 0.5 above the flange).
     EXPECT_NEAR(FirstHit(b, SPAposition(0, 20, hf + 0.25), SPAvector(0, -1, 0)),
                 20 - (rb + 0.5 - std::sqrt(0.25 - 0.0625)), 1e-6);
+    // Half-way up the 0.3 round (centre at the shank's radius, 1.7 above the
+    // flange): 0.3 - 0.3·cos 30° inside the shank.
+    EXPECT_NEAR(FirstHit(b, SPAposition(0, 20, hf + 1.85), SPAvector(0, -1, 0)),
+                20 - (8 - std::sqrt(0.09 - 0.0225)), 1e-6);
     // Mid-groove the bottom is 0.3 below the shank.
     EXPECT_NEAR(FirstHit(b, SPAposition(0, 20, hf + 1), SPAvector(0, -1, 0)), 20 - rb, 1e-6);
     EXPECT_NEAR(FirstHit(b, SPAposition(0, 20, hf + 2.5), SPAvector(0, -1, 0)), 12, 1e-6);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "API_Support.h"
@@ -130,12 +131,42 @@ TEST_F(HelpersTest, RoundsAndChamfersOnAPickedEdge) {
     EXPECT_TRUE(HasVertex(block, SPAposition(0, 1, 10)));
     EXPECT_TRUE(HasVertex(block, SPAposition(0, 0, 8)));
 
-    // A round the kernel refuses rolls back and is returned, not reported.
-    block_and_edge(block, edge);
-    EXPECT_FALSE(s_.api_kvz_round_edge(edge, 50).ok());
-    EXPECT_NEAR(Volume(block), 2000, 1e-6);
-    EXPECT_TRUE(api_check_solid(block));
-    EXPECT_TRUE(s_.m_strMessage.IsEmpty());
+    EXPECT_TRUE(s_.m_strMessage.IsEmpty()) << s_.m_strMessage.utf8();
+}
+
+TEST_F(HelpersTest, AFeatureTheKernelCannotMakeIsNamedAndTheBodyKept) {
+    // Each refused feature rolls back, is returned, and leaves one error line
+    // naming the helper; the body stays the valid block it was.
+    BODY* block = Block(SPAposition(0, 0, 0), SPAposition(20, 10, 10));
+    EDGE* edge = nullptr;
+    ASSERT_TRUE(s_.api_kvz_pick_edge(block, SPAposition(10, -1, 11), SPAvector(0, 1, -1), edge).ok());
+    ASSERT_NE(edge, nullptr);
+    FACE* side = nullptr;
+    ASSERT_TRUE(s_.api_kvz_pick_face(block, SPAposition(30, 5, 5), SPAvector(-1, 0, 0), side).ok());
+    ASSERT_NE(side, nullptr);
+    struct Case {
+        const char* helper;
+        std::function<outcome()> run;
+    };
+    const Case cases[] = {
+        {"api_kvz_round_edge", [&] { return s_.api_kvz_round_edge(edge, 50); }},
+        {"api_kvz_chamfer_edge", [&] { return s_.api_kvz_chamfer_edge(edge, 50, 0); }},
+        {"api_kvz_taper_faces",
+         [&] { return s_.api_kvz_taper_faces(side, SPAposition(20, 0, 0), SPAunit_vector(0, 0, 1), 1.6); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.helper);
+        s_.m_strMessage = CString();
+        EXPECT_FALSE(c.run().ok());
+        EXPECT_NEAR(Volume(block), 2000, 1e-6);
+        EXPECT_TRUE(api_check_solid(block));
+        const std::wstring msg = s_.m_strMessage.wstr();
+        const std::wstring head = L"Error in " + CString(c.helper).wstr() + L":";
+        EXPECT_EQ(msg.rfind(head, 0), 0u) << s_.m_strMessage.utf8();
+        EXPECT_GT(msg.size(), head.size() + 1) << "the kernel's reason follows the name";
+        EXPECT_EQ(std::count(msg.begin(), msg.end(), L';'), 1);
+        EXPECT_EQ(msg.back(), L';');
+    }
 }
 
 TEST_F(HelpersTest, PicksLeaveTheOutputAloneWhenNothingIsHit) {
@@ -211,13 +242,18 @@ TEST_F(HelpersTest, PatternSubtractCutsEvenlyRoundTheAxis) {
     EXPECT_TRUE(s_.api_kvz_solid_cylinder(disk, SPAposition(0, 0, 0), SPAposition(0, 0, 5), 20).ok());
     EXPECT_TRUE(s_.api_kvz_solid_cylinder(pin, SPAposition(10, 0, -1), SPAposition(10, 0, 6), 2).ok());
     EXPECT_TRUE(s_.api_kvz_pattern_subtract(nullptr, disk, SPAposition(0, 0, 0), SPAvector(0, 0, 1), 4).ok());
-    // No copies, or no axis: refused and rolled back; the tool is still there to use.
+    EXPECT_TRUE(s_.m_strMessage.IsEmpty());
+    // No copies, or no axis: refused and rolled back, each named once; the
+    // tool is still there to use.
     EXPECT_FALSE(s_.api_kvz_pattern_subtract(pin, disk, SPAposition(0, 0, 0), SPAvector(0, 0, 1), 0).ok());
     EXPECT_FALSE(s_.api_kvz_pattern_subtract(pin, disk, SPAposition(0, 0, 0), SPAvector(0, 0, 0), 4).ok());
     EXPECT_TRUE(is_alive(AsEntity(pin)));
     EXPECT_NEAR(Volume(pin), M_PI * 4 * 7, 1e-6);
     EXPECT_NEAR(Volume(disk), M_PI * 400 * 5, 1e-6);
-    EXPECT_TRUE(s_.m_strMessage.IsEmpty());
+    const std::wstring msg = s_.m_strMessage.wstr();
+    EXPECT_EQ(msg.rfind(L"Error in api_kvz_pattern_subtract:", 0), 0u) << s_.m_strMessage.utf8();
+    EXPECT_EQ(std::count(msg.begin(), msg.end(), L';'), 2);
+    s_.m_strMessage = CString();
     EXPECT_TRUE(s_.api_kvz_pattern_subtract(pin, disk, SPAposition(0, 0, 0), SPAvector(0, 0, 1), 4).ok());
     EXPECT_NEAR(Volume(disk), M_PI * 400 * 5 - 4 * M_PI * 4 * 5, 1e-4);
     EXPECT_TRUE(api_check_solid(disk));

@@ -165,7 +165,10 @@ TEST(QuorrinShafts, PinAndItsScrew) {
         Part(7, {{"D", 41}, {"L", 120}, {"L1", 80}, {"d1", 9}, {"d2", 14}}));
     const auto leaves = built->Leaves();
     ASSERT_EQ(leaves.size(), 2u);
-    EXPECT_TRUE(built->messages.empty());
+    // The 0.5 chamfer at the end step (0.5 high) cannot be made: named.
+    ASSERT_EQ(built->messages.size(), 1u);
+    EXPECT_EQ(built->messages[0].rfind(L"Error in api_kvz_chamfer_edge:", 0), 0u)
+        << CString(built->messages[0]).utf8();
     const Box screw = BoxOf(leaves[0].body), pin = BoxOf(leaves[1].body);
     EXPECT_NEAR(screw.lo.x(), -70, 1e-6);
     EXPECT_NEAR(screw.hi.x(), 88, 1e-6);
