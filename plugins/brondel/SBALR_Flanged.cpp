@@ -125,7 +125,9 @@ BODY* BuildFlangedBody(CSBALR_Model& m, const FlangedLayout& f) {
             EDGE* e = nullptr;
             m.api_kvz_pick_edge(body, SPAposition(0, p.D / 2 + 1, hf + 1), SPAvector(0, -1, -1), e);
             m.api_kvz_round_edge(e, 1);
-        } else {
+        } else if (f.Df / 2 >= p.D / 2 + 0.2) {
+            // The relief groove runs out on the flange's underside; a shank
+            // as wide as the flange leaves no underside to relieve.
             m.CutReliefGroove(hf, p.D, body);
         }
     }
