@@ -187,9 +187,9 @@ TEST(KelvaraCommand, FormatsByExtension) {
 TEST(KelvaraCommand, NoModelOrNoBodiesExitWithThree) {
     const fs::path dir = Scratch("nomodel");
     Result r = Kelvara({"build", TESTBOX_LIBRARY, "--class", "3", "-o", "none.step"}, {}, dir);
+    // The entry point hands out no model without bodies: it says so instead.
     EXPECT_EQ(r.code, 3);
-    EXPECT_EQ(r.out, "nothing built\n");
-    EXPECT_TRUE(Has(r.err, "without bodies")) << r.err;
+    EXPECT_EQ(r.out, "nothing built\nNo body was made for the part\n");
     EXPECT_FALSE(fs::exists(dir / "none.step"));
 
     r = Kelvara({"build", TESTBOX_LIBRARY, "--class", "4", "--report"});
