@@ -2,8 +2,8 @@
 # Builds everything and runs every test; ends with the test runner's summary.
 # Then a second build with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, of what the robustness tests need (modelling
-# layer, framework, angular-pin plug-in, the spoilt-dimension test and the
-# fuzzer), runs those tests last: its summary closes the output. A failing
+# layer, framework, every plug-in, their spoilt-dimension tests and
+# fuzzers), runs those tests last: its summary closes the output. A failing
 # first test run stops the script there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +20,7 @@ export ASAN_OPTIONS=detect_leaks=0
 cmake -S "$here" -B "$asan" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DKELVARA_SANITIZE=ON -DKELVARA_FUZZ=ON -DKELVARA_BUILD_WINDOWS=OFF -DKELVARA_WINE_TESTS=OFF
-cmake --build "$asan" -j2 --target robustness_tests ostrave_fuzz ostrave_fuzz_seeds
+cmake --build "$asan" -j2 --target kelvara_robustness
 
 cd "$build"
 # The Windows programs' tests open windows: give them a virtual display.

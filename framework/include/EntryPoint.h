@@ -1,14 +1,16 @@
 // The steps every plug-in's building entry point runs, around the plug-in's
 // own intake rules, attribute keys and dispatch:
 //   record fresh -> pairs into the map (Type and Order kept) -> the plug-in's
-//   intake -> attributes -> dispatch inside one entity store -> output
-//   position -> messages split on ';' into the output list.
+//   intake -> attributes -> dispatch inside one entity store -> the check of
+//   every body built -> output position -> messages split on ';' into the
+//   output list.
 // Malformed arrays raise CInvalidArgException before any output is touched.
 #pragma once
 
 #include <exception>
 #include <vector>
 
+#include "OutputCheck.h"
 #include "ParamMap.h"
 #include "StdString.h"
 #include "kernel/kernel.hxx"
@@ -60,7 +62,9 @@ void ReadEntryInput(const CStringArray& names, const CStringArray& values,
 
 // Steps from the dispatch on. dispatch(model, record) builds inside a fresh
 // entity store, so the returned assembly owns everything it was made from.
-// A build that throws returns no model and the piece "Error in Build:<text>".
+// A build that throws returns no model and the piece "Error in Build:<text>";
+// a model with a body that is not a valid closed solid (after one repair
+// attempt), or with no body at all, is not handed out (CheckOutputModel).
 template <class Record, class Dispatch>
 void FinishEntry(Record& rec, Dispatch&& dispatch, asm_model*& model, SPAposition& pos,
                  CStringArray& outList) {
@@ -74,6 +78,7 @@ void FinishEntry(Record& rec, Dispatch&& dispatch, asm_model*& model, SPApositio
             built = nullptr;
             rec.Message += CString(L"Error in Build:") + CString(e.what()) + L";";
         }
+        CheckOutputModel(built, rec.Order, rec.Message);
     }
     model = built;
     pos = SPAposition(rec.OutPos[0], rec.OutPos[1], rec.OutPos[2]);

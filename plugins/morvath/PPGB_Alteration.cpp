@@ -9,6 +9,12 @@ namespace {
 constexpr double kFlatLength = 7;
 // Half-size of the tools, well beyond any bushing.
 constexpr double kReach = 50;
+// The flat lies on the diameter of the stage behind the head, so a tool
+// ending exactly there would only touch that stage along a line, which the
+// Boolean cannot make a closed body of. The tool reaches this far into the
+// stage instead and shaves a strip 2·sqrt(2·q·0.001) wide off it (0.11 mm
+// on a 3 mm stage), far inside any fit.
+constexpr double kFlatOverlap = 0.001;
 
 }  // namespace
 
@@ -21,7 +27,7 @@ outcome CPPGB_Model::CutAlteration(BODY*& body) {
     API_BEGIN
         if (code == CString(L"KC") || code == CString(L"WKC")) {
             // Flat at y = -q (and at y = +q for WKC) over x from 0 to 7.
-            const double q = (p.ClassType == 2 ? p.D2 : p.D) / 2;
+            const double q = (p.ClassType == 2 ? p.D2 : p.D) / 2 - kFlatOverlap;
             std::vector<double> offsets{-q - kReach};
             if (code == CString(L"WKC")) offsets.push_back(q);
             for (double dy : offsets) {

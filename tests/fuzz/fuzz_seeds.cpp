@@ -1,7 +1,9 @@
-// Writes the fuzzers' first inputs into the folder given: one file per
-// catalog example, named after its line; with --one-per-class only the first
-// example of each class. The first example of each class (with
-// --one-per-class: of the first class) is also written asking for engraving.
+// Writes a fuzzer's first inputs into the folder given: one file per example
+// of the plug-in's catalog (the one the build names), named after its line;
+// with --one-per-class only the first example of each class. The first
+// example of each class (with --one-per-class: of the first class) is also
+// written asking for engraving. With --dict FILE it also writes a dictionary
+// for the fuzzer (-dict=): the catalog's keys, Type texts and class numbers.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,17 +13,54 @@
 #include "../support/catalog.h"
 #include "fuzz_input.h"
 
+#ifndef KELVARA_ROBUST_CATALOG
+#define KELVARA_ROBUST_CATALOG "ostrave.tsv"
+#endif
+
+namespace {
+
+void WriteDictionary(const std::string& path, const std::vector<catalog::Row>& rows) {
+    std::set<std::string> words = {"@\\x0a", "#engrave\\x0a", "Type=", "Order=", "ad_ColorR=", "nan", "1e999"};
+    for (const auto& row : rows) {
+        words.insert("Type=" + row.type);
+        words.insert("ClassType=" + std::to_string(row.classType));
+        for (const auto& kv : row.dims) words.insert(kv.first + "=");
+    }
+    std::ofstream out(path, std::ios::trunc);
+    out << "# Keys and texts of " << KELVARA_ROBUST_CATALOG << ", for the fuzzer (-dict=).\n";
+    for (const auto& w : words) {
+        std::string quoted;
+        for (char c : w) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+        out << '"' << quoted << "\"\n";
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const bool onePerClass = argc == 3 && std::string(argv[1]) == "--one-per-class";
-    if (argc != 2 && !onePerClass) {
-        std::fprintf(stderr, "usage: ostrave_fuzz_seeds [--one-per-class] FOLDER\n");
+    bool onePerClass = false;
+    std::string dict, folder;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--one-per-class")
+            onePerClass = true;
+        else if (a == "--dict" && i + 1 < argc)
+            dict = argv[++i];
+        else if (folder.empty() && a.rfind("--", 0) != 0)
+            folder = a;
+        else
+            folder.clear(), i = argc;
+    }
+    if (folder.empty()) {
+        std::fprintf(stderr, "usage: %s [--one-per-class] [--dict FILE] FOLDER\n", argv[0]);
         return 2;
     }
-    const std::string folder = argv[argc - 1];
     std::filesystem::create_directories(folder);
+    const std::vector<catalog::Row> rows = catalog::Load(KELVARA_ROBUST_CATALOG);
+    if (!dict.empty()) WriteDictionary(dict, rows);
     std::set<int> classes;
     int n = 0;
-    for (const auto& row : catalog::Load("ostrave.tsv")) {
+    for (const auto& row : rows) {
         if (onePerClass && !classes.insert(row.classType).second) continue;
         const std::string name = folder + "/catalog-line-" + std::to_string(row.line);
         std::ofstream(name, std::ios::binary | std::ios::trunc) << robust::EncodeInput(robust::FromRow(row));

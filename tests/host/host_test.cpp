@@ -277,7 +277,7 @@ TEST(KelvaraCommand, ExitCodesTellHowTheBuildWent) {
         {"a box and a notice", Box("7", {"-o", "box.step"}), 0, "SC<--->BOX\n", true},
         {"a box and an error", Box("6", {"-o", "box.step"}), 4,
          "Error in api_kvz_solid_cylinder:base radius must be greater than zero\n", true},
-        {"no bodies", Box("3", {"-o", "box.step"}), 3, "nothing built\n", false},
+        {"no bodies", Box("3", {"-o", "box.step"}), 3, "nothing built\nNo body was made for ", false},
         {"a build that throws", Box("4", {"-o", "box.step"}), 3, "Error in Build:the box fell over\n", false},
         {"unknown class", Box("99", {"-o", "box.step"}), 3, "Without this type of program!\n", false},
         {"no class", {"build", TESTBOX_LIBRARY, "X=1"}, 3, "Without this type of program!\n", false},

@@ -280,9 +280,12 @@ TEST(MorvathAlteration, EachCodeRemovesWhatItShould) {
         {"CVC, front at L - B", L"CVC", 1, L"X2A", 22, 6, 0, 0.4, 0, 0, ChamferRing(5, 0.4)},
         {"CVC, straight-gate series: at L - B - C", L"CVC", 2, L"BHGZQO",
          20, 6, 10, 0.4, 0, 0, ChamferRing(5, 0.4)},
-        {"KC: flat at y = -D/2", L"KC", 1, L"BHGQ", 20, 6, 0, 0, 0, 0, 7 * Segment(5, 3)},
-        {"KC, class 2: at y = -D2/2", L"KC", 2, L"BHGSZ", 20, 6, 8, 0, 0, 0, 7 * Segment(5, 4)},
-        {"WKC: flats at y = -q and +q", L"WKC", 2, L"BHGSZ", 20, 6, 8, 0, 0, 0, 2 * 7 * Segment(5, 4)},
+        // The flats reach 0.001 past the stage diameter, so that where the
+        // head is shorter than the flat they cut into the stage behind it
+        // instead of touching it along a line.
+        {"KC: flat at y = -D/2", L"KC", 1, L"BHGQ", 20, 6, 0, 0, 0, 0, 7 * Segment(5, 2.999)},
+        {"KC, class 2: at y = -D2/2", L"KC", 2, L"BHGSZ", 20, 6, 8, 0, 0, 0, 7 * Segment(5, 3.999)},
+        {"WKC: flats at y = -q and +q", L"WKC", 2, L"BHGSZ", 20, 6, 8, 0, 0, 0, 2 * 7 * Segment(5, 3.999)},
         {"BIR: notch along z", L"BIR", 1, L"BHGQ", 20, 6, 0, 0, 2, 0, notch},
         {"BHR: notch along y", L"BHR", 1, L"BHGQ", 20, 6, 0, 0, 0, 2, notch},
         {"BIR of 0 cuts nothing", L"BIR", 1, L"BHGQ", 20, 6, 0, 0, 0, 0, 0},
@@ -308,5 +311,29 @@ TEST(MorvathAlteration, EachCodeRemovesWhatItShould) {
         // Nothing of the part's outline moves: flats and chamfers stay inside it.
         ExpectBox(body, {0, -5, -5}, {30, 5, 5}, 1e-5);
         EXPECT_TRUE(model.m_strMessage.IsEmpty()) << model.m_strMessage.utf8();
+    }
+}
+
+// A head shorter than the flats: the flats run on over the front, whose
+// diameter they lie on, and leave a valid solid.
+TEST(MorvathAlteration, FlatsOnAShortHeadRunOnIntoTheFront) {
+    struct Case {
+        const wchar_t* code;
+        int flats;
+        double yHigh;
+    };
+    for (const Case& c : {Case{L"KC", 1, 5}, Case{L"WKC", 2, 3}}) {
+        SCOPED_TRACE(CString(c.code).utf8());
+        kernel_scope scope;
+        CPPGB_Model model;
+        ModelParam& p = model.m_ModelParam;
+        p.ClassType = 1;
+        p.Type = L"BHGQ";
+        p.L = 30, p.B = 8, p.C = 2, p.H = 10, p.D = 6;
+        model.m_strAlteration = c.code;
+        BODY* body = Blank(5, 6);  // head 0 to 5, front of D 6 on to 30
+        EXPECT_TRUE(model.CutAlteration(body).ok());
+        ExpectSolid(body, BlankVolume(5, 6) - c.flats * (5 * Segment(5, 2.999) + 2 * Segment(3, 2.999)), 1e-6);
+        ExpectBox(body, {0, -3, -5}, {30, c.yHigh, 5}, 1e-5);
     }
 }

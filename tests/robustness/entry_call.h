@@ -2,7 +2,8 @@
 // that must hold after any call whatever the arrays held: no exception but the
 // one for malformed arrays leaves the entry point, no kernel transaction is
 // left open, the active part is as before, the model a host receives can be
-// measured, and releasing it gives back every entity the call made.
+// measured, holds at least one body and only valid closed solids, and
+// releasing it gives back every entity the call made.
 // Shared by the property test and the fuzzer (no test framework here).
 #pragma once
 
@@ -110,11 +111,17 @@ inline EntryResult CallEntry(const EntryArrays& in) {
             }
             double v = 0, a = 0;
             if (api_mass_props(leaf.body, v, a).ok()) r.volume += v;
-            if (api_check_solid(leaf.body)) ++r.validSolids;
+            std::string why;
+            if (api_check_solid(leaf.body, &why))
+                ++r.validSolids;
+            else
+                fault("the model holds a body that is not a valid closed solid (body " +
+                      std::to_string(r.bodies) + ": " + why + ")");
             r.faces += api_face_count(leaf.body);
             SPAposition lo, hi;
             api_get_entity_box(AsEntity(leaf.body), lo, hi);
         }
+        if (r.bodies == 0) fault("the model holds no body");
         asm_model::release(model);
     }
     if (api_bb_depth() != 0) fault("a kernel transaction was left open by measuring the model");

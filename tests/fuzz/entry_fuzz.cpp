@@ -1,8 +1,10 @@
-// Coverage-guided fuzzer of the angular-pin entry point's four arrays (input
-// form in fuzz_input.h). Any call that throws anything but the malformed-array
-// exception, leaves a transaction open, keeps entities after its model is
-// released, or crashes, ends the run with the input saved. Calls are made
-// without part-number engraving unless the input asks for it.
+// Coverage-guided fuzzer of a plug-in's entry point's four arrays (input form
+// in fuzz_input.h; the plug-in is the one the build names, as in
+// entry_call.h). Any call that throws anything but the malformed-array
+// exception, leaves a transaction open, returns a model with a body that is
+// not a valid closed solid, keeps entities after its model is released, or
+// crashes, ends the run with the input saved. Calls are made without
+// part-number engraving unless the input asks for it.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
