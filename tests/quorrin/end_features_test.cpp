@@ -13,15 +13,6 @@ using namespace quorrin;
 
 namespace {
 
-Request Part(int classType, std::initializer_list<std::pair<const char*, double>> dims) {
-    Request q;
-    q.classType = classType;
-    q.pairs.push_back({L"Type", L"T"});
-    q.pairs.push_back({L"Order", L"P-1"});
-    for (const auto& d : dims) q.Set(d.first, d.second);
-    return q;
-}
-
 double Frustum(double h, double r1, double r2) { return kPi * h / 3 * (r1 * r1 + r1 * r2 + r2 * r2); }
 
 // Tapped-hole tool: thread M deep L, a 0.5 run-out to the tap drill 0.85 M,

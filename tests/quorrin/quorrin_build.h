@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -53,6 +54,16 @@ struct Request {
         return *this;
     }
 };
+
+// A part of the class with Type "T", Order "P-1" and the given dimensions.
+inline Request Part(int classType, std::initializer_list<std::pair<const char*, double>> dims) {
+    Request q;
+    q.classType = classType;
+    q.pairs.push_back({L"Type", L"T"});
+    q.pairs.push_back({L"Order", L"P-1"});
+    for (const auto& d : dims) q.Set(d.first, d.second);
+    return q;
+}
 
 inline std::unique_ptr<Result> Build(const Request& q) {
     const double colour[3] = {255, 128, 0};

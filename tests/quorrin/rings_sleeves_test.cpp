@@ -14,15 +14,6 @@ using namespace quorrin;
 
 namespace {
 
-Request Part(int classType, std::initializer_list<std::pair<const char*, double>> dims) {
-    Request q;
-    q.classType = classType;
-    q.pairs.push_back({L"Type", L"T"});
-    q.pairs.push_back({L"Order", L"P-1"});
-    for (const auto& d : dims) q.Set(d.first, d.second);
-    return q;
-}
-
 // Material a chamfer c takes off the mouth of a bore of radius r, and off the
 // rim of a face of radius R.
 double MouthChamfer(double r, double c) { return kPi * c * c * (r + c / 3); }

@@ -15,15 +15,6 @@ using namespace quorrin;
 
 namespace {
 
-Request Part(int classType, std::initializer_list<std::pair<const char*, double>> dims) {
-    Request q;
-    q.classType = classType;
-    q.pairs.push_back({L"Type", L"T"});
-    q.pairs.push_back({L"Order", L"P-1"});
-    for (const auto& d : dims) q.Set(d.first, d.second);
-    return q;
-}
-
 // Tapped-hole tool: thread M deep L, a 0.5 run-out to the tap drill 0.85 M,
 // the drill on to L + 2 and its 120-degree point.
 double TapVolume(double M, double L) {
