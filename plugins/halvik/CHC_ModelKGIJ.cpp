@@ -37,5 +37,6 @@ void CHC_ModelKGIJ::Build(asm_model*& out) {
         IsPartNumberOn();  // read, never engraved
         if (body) bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -52,5 +52,6 @@ void CHC_ModelREI::Build(asm_model*& out) {
         }
         if (band) bodies.add(AsEntity(band));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

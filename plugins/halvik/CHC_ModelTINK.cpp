@@ -27,5 +27,6 @@ void CHC_ModelTINK::Build(asm_model*& out) {
         }
         if (pin) bodies.add(AsEntity(pin));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -80,5 +80,6 @@ void HC_ModelRGIE::Build(asm_model*& out) {
         }
         if (body) bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

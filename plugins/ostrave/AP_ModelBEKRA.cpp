@@ -39,5 +39,6 @@ void CAP_ModelBEKRA::Build(asm_model*& out) {
 
         bodies.add(AsEntity(pin));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -78,5 +78,6 @@ void CAP_ModelBELMA::Build(asm_model*& out) {
             EngraveSideFace(*this, body, 0.8 * L, T / 2, SPAvector(0, -A / 2, -T / 2));
         bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

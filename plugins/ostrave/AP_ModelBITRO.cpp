@@ -51,5 +51,6 @@ void CAP_ModelBITRO::Build(asm_model*& out) {
 
         bodies.add(AsEntity(pin));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -33,5 +33,6 @@ void CAP_ModelBORVE::Build(asm_model*& out) {
             EngraveSideFace(*this, body, 0.8 * L, T / 2, SPAvector(L / 2 - l, -A / 2, -T / 2));
         bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -143,5 +143,6 @@ void CAP_ModelBREVA::Build(asm_model*& out) {
 
         bodies.add(AsEntity(block));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -91,5 +91,6 @@ void CAP_ModelDELVO::Build(asm_model*& out) {
 
         bodies.add(AsEntity(pin));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

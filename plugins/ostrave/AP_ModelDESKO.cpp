@@ -40,5 +40,6 @@ void CAP_ModelDESKO::Build(asm_model*& out) {
             EngraveSideFace(*this, body, 0.8 * (L - 2 * p.c), W / 2, SPAvector(L / 2 - l, -W / 2, T / 2));
         bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

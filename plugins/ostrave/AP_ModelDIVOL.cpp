@@ -25,5 +25,6 @@ void CAP_ModelDIVOL::Build(asm_model*& out) {
 
         bodies.add(AsEntity(bar));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -34,5 +34,6 @@ void CAP_ModelDOBRA::Build(asm_model*& out) {
             EngraveSideFace(*this, body, 0.8 * (L - 2 * p.C), W / 2, SPAvector(0, -W / 2, kThick / 2));
         bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

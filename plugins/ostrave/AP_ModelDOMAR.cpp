@@ -70,5 +70,6 @@ void CAP_ModelDOMAR::Build(asm_model*& out) {
 
         bodies.add(AsEntity(pin));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

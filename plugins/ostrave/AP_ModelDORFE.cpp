@@ -83,5 +83,6 @@ void CAP_ModelDORFE::Build(asm_model*& out) {
 
         bodies.add(AsEntity(bar));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

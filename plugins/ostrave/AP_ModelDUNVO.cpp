@@ -44,5 +44,6 @@ void CAP_ModelDUNVO::Build(asm_model*& out) {
             EngraveSideFace(*this, body, 0.8 * L, T / 2, SPAvector(L1 - L / 2, -W / 2, -E / 2));
         bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -176,5 +176,6 @@ void CAP_ModelDURIN::Build(asm_model*& out) {
 
         bodies.add(AsEntity(pin));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -74,5 +74,6 @@ void CAP_ModelGRAUP::Build(asm_model*& out) {
         p.OutPos[0] = p.OutPos[1] = p.OutPos[2] = 0;
         bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -67,6 +67,7 @@ void ELC_Model::BuildTurned(asm_model*& out, const std::function<BODY*()>& shape
             bodies.add(AsEntity(body));
         }
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }
 

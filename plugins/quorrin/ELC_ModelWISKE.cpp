@@ -82,5 +82,6 @@ void ELC_ModelWISKE::Build(asm_model*& out) {
         if (screw) bodies.add(AsEntity(screw));
         if (pin) bodies.add(AsEntity(pin));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -53,5 +53,6 @@ void ELC_ModelWOPLE::Build(asm_model*& out) {
             bodies.add(AsEntity(pillar));
         }
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

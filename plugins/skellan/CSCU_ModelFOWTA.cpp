@@ -48,5 +48,6 @@ void CSCU_ModelFOWTA::Build(asm_model*& out) {
         }
         AddSolid(bodies, body);
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -53,5 +53,6 @@ void CSCU_ModelGIDRO::Build(asm_model*& out) {
         }
         AddSolid(bodies, body);
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

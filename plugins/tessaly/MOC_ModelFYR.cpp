@@ -42,5 +42,6 @@ void MOC_ModelFYR::Build(asm_model*& out) {
         }
         if (body) bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -71,5 +71,6 @@ void MOC_ModelGAZEZ::Build(asm_model*& out) {
             CutText(text, first);
         }
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

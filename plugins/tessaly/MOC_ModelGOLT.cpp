@@ -37,5 +37,6 @@ void MOC_ModelGOLT::Build(asm_model*& out) {
         }
         if (body) bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

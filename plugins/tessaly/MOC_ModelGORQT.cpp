@@ -36,5 +36,6 @@ void MOC_ModelGORQT::Build(asm_model*& out) {
         }
         if (body) bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

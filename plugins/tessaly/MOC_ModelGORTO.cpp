@@ -78,5 +78,6 @@ void MOC_ModelGORTO::Build(asm_model*& out) {
         if (group->halfTurn && first)
             api_kvz_rotate_orig_axis(AsEntity(first), origin, SPAvector(1, 0, 0), kPi);
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -62,5 +62,6 @@ void MOC_Model::BuildRoundBolt(asm_model*& out, const std::vector<MOC_Stage>& st
         }
         if (body) bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

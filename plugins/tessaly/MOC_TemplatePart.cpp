@@ -52,5 +52,6 @@ void MOC_Model::BuildTemplatePart(asm_model*& out, const wchar_t* series, const 
             CutText(letters, first);
         }
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }

@@ -76,5 +76,6 @@ void MOC_Model::BuildTwoHolePlate(asm_model*& out, MOC_Checks& checks, double t,
         }
         if (body) bodies.add(AsEntity(body));
     API_END
+    AppendError(result, "Build");
     FinishBuild(out, bodies);
 }
