@@ -77,7 +77,7 @@ void WarnUnused(const LoadedPlugin& p, const BuildRequest& r, std::vector<std::s
 }
 
 void WarnUnreadAttributes(const LoadedPlugin& p, const BuildRequest& r, std::vector<std::string>& out) {
-    if (!p.info || p.info->version < KELVARA_PLUGIN_INFO_VERSION) return;
+    if (!p.info || p.info->version < KELVARA_PLUGIN_INFO_VERSION_2) return;
     static const char* const kCommon[] = {"ClassType", "ad_ColorR", "ad_ColorG", "ad_ColorB"};
     std::set<std::string> warned;
     for (const auto& a : r.attributes) {

@@ -120,6 +120,10 @@ bool LoadPlugin(const std::string& path, LoadedPlugin& out, std::string& why) {
     if (info && info->version == KELVARA_PLUGIN_INFO_VERSION) {
         out.described = *info;
         out.info = &out.described;
+    } else if (info && info->version == KELVARA_PLUGIN_INFO_VERSION_2) {
+        // Every field but the built flags of the classes.
+        std::memcpy(&out.described, info, offsetof(kelvara_plugin_info, class_built));
+        out.info = &out.described;
     } else if (info && info->version == KELVARA_PLUGIN_INFO_VERSION_1) {
         // Only the fields up to unused_keys exist in the library.
         std::memcpy(&out.described, info, offsetof(kelvara_plugin_info, text_key_count));

@@ -53,12 +53,18 @@ struct kelvara_plugin_info {
     const char* const* attribute_keys;
     int override_count;
     const kelvara_key_override* overrides;
+
+    // From version 3 on.
+    // One entry per class above: 1 when this version builds the class, 0 when
+    // it is listed but answered "... is not available in this version".
+    const unsigned char* class_built;
 };
 
 }  // extern "C"
 
 #define KELVARA_PLUGIN_INFO_SYMBOL "KelvaraPluginInfo"
-#define KELVARA_PLUGIN_INFO_VERSION 2
+#define KELVARA_PLUGIN_INFO_VERSION 3
+#define KELVARA_PLUGIN_INFO_VERSION_2 2
 // Hosts still read version 1 descriptions: the fields up to unused_keys.
 #define KELVARA_PLUGIN_INFO_VERSION_1 1
 

@@ -95,8 +95,10 @@ double FirstPositive(const ModelParam& r, const Key* keys, size_t n) {
     return 0;
 }
 
-// Reads short or long key by the control; marks the other as sent in vain.
-double Alternate(ParamMap& m, bool useShort, const wchar_t* shortKey, const wchar_t* longKey) {
+// Reads the short or the long key of an alternate by the control; marks the
+// other as sent in vain.
+double Alternate(ParamMap& m, bool useShort, const kelvara_alternate_key& keys) {
+    const CString shortKey(keys.short_key), longKey(keys.long_key);
     const double s = m[shortKey];
     const double l = m[longKey];
     m.MarkUnused(useShort ? longKey : shortKey);
@@ -104,6 +106,17 @@ double Alternate(ParamMap& m, bool useShort, const wchar_t* shortKey, const wcha
 }
 
 }  // namespace
+
+// d, d1 and d2 come from their long keys when the matching diameter is set,
+// t from "tt" when the flange thickness is set (the collar-depth t2 follows
+// its own control, T).
+const kelvara_alternate_key kBrondelAlternateKeys[] = {
+    {"D", "d", "dd"},
+    {"D1", "d1", "dd1"},
+    {"D2", "d2", "dd2"},
+    {"T_", "t", "tt"},
+};
+const int kBrondelAlternateKeyCount = KELVARA_COUNT_OF(kBrondelAlternateKeys);
 
 void ReadBrondelKeys(const CStringArray& names, const CStringArray& values, ParamMap& m,
                      ModelParam& r) {
@@ -114,11 +127,11 @@ void ReadBrondelKeys(const CStringArray& names, const CStringArray& values, Para
     r.T_ = flangeKey < 0.001 ? tKey : flangeKey;
 
     // 2. Alternate keys, controlled by the diameters and thicknesses as read.
-    r.d = Alternate(m, NearZero(r.D, 0.01), L"d", L"dd");
-    r.d1 = Alternate(m, NearZero(r.D1, 0.01), L"d1", L"dd1");
-    r.d2 = Alternate(m, NearZero(r.D2, 0.01), L"d2", L"dd2");
-    const double tShort = m[L"t"];
-    const double tLong = m[L"tt"];
+    r.d = Alternate(m, NearZero(r.D, 0.01), kBrondelAlternateKeys[0]);
+    r.d1 = Alternate(m, NearZero(r.D1, 0.01), kBrondelAlternateKeys[1]);
+    r.d2 = Alternate(m, NearZero(r.D2, 0.01), kBrondelAlternateKeys[2]);
+    const double tShort = m[CString(kBrondelAlternateKeys[3].short_key)];
+    const double tLong = m[CString(kBrondelAlternateKeys[3].long_key)];
     const bool tFromShort = NearZero(r.T_, 0.01);
     r.t = tFromShort ? tShort : tLong;
     // The runner depth: "t" while the collar end diameter T is not sent.
@@ -201,7 +214,7 @@ std::vector<CString> BrondelUnusedKeys(const CStringArray& names, const CStringA
     });
 }
 
-void CreateACISMold19_JAP(CStringArray& names, CStringArray& values, asm_model*& model,
+void KELVARA_ENTRY_POINT(CStringArray& names, CStringArray& values, asm_model*& model,
                           SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
                           CStringArray& outList) {
     ModelParam rec;

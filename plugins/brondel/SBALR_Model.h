@@ -8,23 +8,11 @@
 // the operation back and leaves the body as it was.
 #pragma once
 
-#include <initializer_list>
-
-#include "API_Support.h"
+#include "ModelBase.h"
 #include "ModelParam.h"
 
-class CSBALR_Model : public CAPI_Support {
+class CSBALR_Model : public ModelBase<ModelParam> {
 public:
-    CSBALR_Model() = default;
-    virtual ~CSBALR_Model() = default;
-
-    ModelParam m_ModelParam;  // working copy of the record
-    CString m_strTemp;        // scratch text
-
-    virtual void RunBuild(asm_model*& out) { Build(out); }
-    // Base version: no geometry, "Draw Model!;".
-    virtual void Build(asm_model*& out);
-
     // ------------------------------------------------------------ flange
     // Flange disc of diameter Df, 0 <= z <= h_f, made into body. With bolts
     // (and BN not ordered): 2 bolt holes on the y axis, 4 when BC is ordered
@@ -88,20 +76,6 @@ public:
     EDGE* PickEdgeSecond(BODY* body, const SPAposition& start, const SPAvector& dir);
 
 protected:
-    // The Type text is exactly one of the codes.
-    bool TypeIs(std::initializer_list<const wchar_t*> codes) const;
-    // The Type text holds the code.
-    bool TypeHas(const wchar_t* code) const { return m_ModelParam.Type.Find(code) >= 0; }
-    // Colour from the record (0..255 per channel, /255, clamped).
-    rgb_color RecordColour() const;
-    // The common ending of a build: colour every body and hand them out as an assembly.
-    void FinishBuild(asm_model*& out, ENTITY_LIST& bodies);
-    // A part its dimensions cannot make: says why, hands out no model.
-    void Refuse(asm_model*& out, const CString& why);
-    // Ends a build whose transaction was rolled back: the kernel's reason in
-    // the message and no model. False when the build went through.
-    bool Failed(asm_model*& out, const outcome& result);
-
     // Runs the trapezoidal or U section along every run of the ordered layouts.
     void CutRuns(const double layouts[7], BODY* xRun, BODY* yRun, BODY* body);
 };

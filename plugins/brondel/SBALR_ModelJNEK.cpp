@@ -4,7 +4,7 @@
 // The series add a spigot, a pocket, a flange, a lead-in bore or slots. The
 // ring is turned half a turn about y through its mid-height before output, so
 // the bottom of the build frame becomes the top. KYE is the cover screw.
-#include "SBALR_ModelJNEK.h"
+#include "BrondelSeries.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // A head 20 wide and T_ high, no bolts; the sprue P wide at the nozzle face
 // opening at A; tapered shank for KETH. Relief groove and the flange
 // alterations, nothing on the tip.
-#include "SBALR_ModelKEEH.h"
+#include "BrondelSeries.h"
 
 #include "EntityRef.h"
 #include "SBALR_Flanged.h"
@@ -14,7 +14,7 @@ void CSBALR_ModelKEEH::Build(asm_model*& out) {
     f.Df = 20;
     f.hf = p.T_;
     f.bolts = false;
-    f.taper = TypeIs({L"KETH"});
+    f.taper = TypeIsOneOf({L"KETH"});
     f.sprueFromFace = true;
     f.tipAlterations = false;
     // An ordered pin hole 15 from the axis lies beyond the 20 wide head and

@@ -1,7 +1,7 @@
 // The 40 x 10 flange with two (four) slots and cap screws, a conical inlet
 // under the seat to F + 3 and a sprue P wide down to there, opening at A
 // towards the tip.
-#include "SBALR_ModelKEESA.h"
+#include "BrondelSeries.h"
 
 #include "EntityRef.h"
 #include "SBALR_Flanged.h"

@@ -2,7 +2,7 @@
 // cap screws; G-KEESM and G-KEEZM take the flange H x T_ and the seat SR from
 // the order, round the shank into the flange instead of the relief groove and
 // come without screws. LC, when ordered, is the shank length.
-#include "SBALR_ModelKEES_E.h"
+#include "BrondelSeries.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@ using namespace sbalr;
 
 void CSBALR_ModelKEES_E::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
-    const bool sized = TypeIs({L"G-KEESM", L"G-KEEZM"});
+    const bool sized = TypeIsOneOf({L"G-KEESM", L"G-KEEZM"});
     FlangedLayout f;
     if (sized) {
         f.Df = p.H;

@@ -1,7 +1,7 @@
 // The 30 x 8 flange: Ø5.5 bolt holes on a 22 circle with counterbores 10 wide
 // and 5.5 deep opened to the rim, 5 x 12 cap screws; the nozzle seat 2 deep,
 // 3 when FC is ordered. Tapered shank for the F series.
-#include "SBALR_ModelKEEX.h"
+#include "BrondelSeries.h"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ void CSBALR_ModelKEEX::Build(asm_model*& out) {
     f.hf = 8;
     f.cbDia = 10;
     f.pcd = 22;
-    f.taper = TypeIs({L"KEEXF", L"KEEPF", L"KEEXFK", L"KEEPFK"});
+    f.taper = TypeIsOneOf({L"KEEXF", L"KEEPF", L"KEEXFK", L"KEEPFK"});
     f.seat = p.FC > 0 ? 3 : 2;
     f.radialDown = 4;
     const CString why = CheckFlanged(p, f);

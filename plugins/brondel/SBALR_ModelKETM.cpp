@@ -4,7 +4,7 @@
 // face, D wide at the tip and widening at G towards the head. A blind bore d
 // to 5 short of the tip and a through hole V. Flats at ±D/2 on the head when
 // WKC is ordered.
-#include "SBALR_ModelKETM.h"
+#include "BrondelSeries.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // Two bolt slots 9 wide on a 30 circle, 5 x 12 cap screws, and a conical
 // inlet 6.5 (7 from a 2.6 sprue on) wide under the seat to F + 3.
-#include "SBALR_ModelKETSA.h"
+#include "BrondelSeries.h"
 
 #include "EntityRef.h"
 #include "SBALR_Flanged.h"
@@ -10,7 +10,7 @@ using namespace sbalr;
 void CSBALR_ModelKETSA::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
     FlangedLayout f;
-    f.taper = TypeIs({L"KETSA", L"KETZA"});
+    f.taper = TypeIsOneOf({L"KETSA", L"KETZA"});
     f.inletDia = p.P < 2.6 ? 6.5 : 7.0;
     const CString why = CheckFlanged(p, f);
     if (!why.IsEmpty()) return Refuse(out, why);

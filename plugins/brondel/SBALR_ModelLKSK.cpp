@@ -1,6 +1,6 @@
 // The ring lies on z = 0, its axis along z; the holes sit on the x and y axes.
 // It carries no part number.
-#include "SBALR_ModelLKSK.h"
+#include "BrondelSeries.h"
 
 #include "EntityRef.h"
 

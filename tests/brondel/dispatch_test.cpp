@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "BrondelClasses.h"
+#include "BrondelSeries.h"
 #include "SBALR_Model.h"
 #include "../framework/cstring_print.h"
 
@@ -17,19 +17,19 @@ TEST(BrondelDispatch, ClassTable) {
         "CSBALR_ModelKJEI",  "CSBALR_ModelJNEK",  "CSBALR_ModelKEGZ",   "CSBALR_ModelKBIL",
         "CSBALR_ModelKEEH",  "CSBALR_ModelINY_EI",
     };
-    ASSERT_EQ(kBrondelClassCount, 18);
-    for (int i = 0; i < kBrondelClassCount; ++i) {
-        const kelvara_class_info& c = kBrondelClasses[i];
-        EXPECT_EQ(c.class_type, i + 1);
-        EXPECT_STREQ(c.class_name, names[i]);
+    ASSERT_EQ(kBrondelPlugin.rowCount, 18);
+    for (int i = 0; i < kBrondelPlugin.rowCount; ++i) {
+        const SeriesRow<ModelParam>& c = kBrondelPlugin.rows[i];
+        EXPECT_EQ(c.classType, i + 1);
+        EXPECT_STREQ(c.className, names[i]);
         ASSERT_NE(c.description, nullptr);
         EXPECT_NE(std::string(c.description), "");
         EXPECT_EQ(std::string(c.description).find('\n'), std::string::npos);
-        EXPECT_EQ(FindBrondelClass(i + 1), &c);
+        EXPECT_EQ(kBrondelPlugin.Find(i + 1), &c);
     }
-    EXPECT_EQ(FindBrondelClass(0), nullptr);
-    EXPECT_EQ(FindBrondelClass(19), nullptr);
-    EXPECT_EQ(FindBrondelClass(-1), nullptr);
+    EXPECT_EQ(kBrondelPlugin.Find(0), nullptr);
+    EXPECT_EQ(kBrondelPlugin.Find(19), nullptr);
+    EXPECT_EQ(kBrondelPlugin.Find(-1), nullptr);
 }
 
 TEST(BrondelDispatch, UnknownClassReplacesTheMessage) {
@@ -46,10 +46,10 @@ TEST(BrondelDispatch, UnknownClassReplacesTheMessage) {
 
 TEST(BrondelDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
     const std::set<int> built = {1, 2, 5, 6, 7, 11, 12, 14, 17};
-    for (int i = 0; i < kBrondelClassCount; ++i) {
-        if (built.count(kBrondelClasses[i].class_type)) continue;
+    for (int i = 0; i < kBrondelPlugin.rowCount; ++i) {
+        if (built.count(kBrondelPlugin.rows[i].classType)) continue;
         ModelParam rec;
-        rec.ClassType = kBrondelClasses[i].class_type;
+        rec.ClassType = kBrondelPlugin.rows[i].classType;
         rec.D = 16;
         rec.W = 6;
         rec.Char = L"c";
@@ -59,9 +59,9 @@ TEST(BrondelDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
         DispatchModel(out, rec);
         EXPECT_EQ(out, nullptr);
         EXPECT_EQ(rec.Message,
-                  CString(kBrondelClasses[i].class_name) + L" is not available in this version;");
+                  CString(kBrondelPlugin.rows[i].className) + L" is not available in this version;");
         // The working copy came back whole.
-        EXPECT_EQ(rec.ClassType, kBrondelClasses[i].class_type);
+        EXPECT_EQ(rec.ClassType, kBrondelPlugin.rows[i].classType);
         EXPECT_EQ(rec.D, 16);
         EXPECT_EQ(rec.W, 6);
         EXPECT_EQ(rec.Char, CString(L"c"));
