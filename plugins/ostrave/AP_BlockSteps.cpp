@@ -4,9 +4,7 @@
 namespace ap_block {
 
 BODY* Box(double x1, double y1, double z1, double x2, double y2, double z2) {
-    BODY* body = nullptr;
-    api_solid_block(SPAposition(x1, y1, z1), SPAposition(x2, y2, z2), body);
-    return body;
+    return shape_steps::Block(SPAposition(x1, y1, z1), SPAposition(x2, y2, z2));
 }
 
 BODY* Rod(CAPI_Support& m, const SPAposition& p1, const SPAposition& p2, double diameter) {

@@ -8,11 +8,12 @@
 
 #include "AP_Model.h"
 #include "EntityRef.h"
+#include "ShapeSteps.h"
 
 namespace ap_block {
 
-constexpr double kPi = 3.14159265358979323846;
-inline double Rad(double degrees) { return degrees * kPi / 180.0; }
+using shape_steps::kPi;
+using shape_steps::Rad;
 
 // Axis-aligned box between two opposite corners; null when refused.
 BODY* Box(double x1, double y1, double z1, double x2, double y2, double z2);

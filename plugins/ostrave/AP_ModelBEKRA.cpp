@@ -1,11 +1,11 @@
 // Angular pin with a head, a tip tapering 3 degrees over its last 10 and an
 // undercut below the head.
-#include "AP_ModelBEKRA.h"
+#include "OstraveSeries.h"
 
-#include "AP_ModelPinEngrave.h"
-#include "AP_PinShapes.h"
+#include "AP_PinEngraveSteps.h"
+#include "ShapeSteps.h"
 
-using namespace ap_shapes;
+using namespace shape_steps;
 
 void CAP_ModelBEKRA::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;

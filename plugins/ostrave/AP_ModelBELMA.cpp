@@ -2,7 +2,7 @@
 // -x slanted by G below -E; holes along its length B below the top, tapped
 // through or drilled and counterbored from the +x end for a socket head cap
 // screw of size M.
-#include "AP_ModelBELMA.h"
+#include "OstraveSeries.h"
 
 #include "AP_BlockSteps.h"
 
@@ -58,7 +58,7 @@ void CAP_ModelBELMA::Build(asm_model*& out) {
             ys.push_back(A / 2 - p.a);
             ys.push_back(-(A / 2 - p.a));
         }
-        const bool tapped = TypeHas(L"T");
+        const bool tapped = TypeContainsAfterFirst(L"T");
         const Counterbore cb = CounterboreFor(p.M);
         for (double y : ys) {
             auto at = [&](double x) { return SPAposition(x, y, -B); };

@@ -1,13 +1,13 @@
 // Headless angular pin with a flat end holding a tapped hole, a deep and a
 // shallow flat on one side and a chamfered top.
-#include "AP_ModelBITRO.h"
+#include "OstraveSeries.h"
 
 #include <cmath>
 
-#include "AP_ModelPinEngrave.h"
-#include "AP_PinShapes.h"
+#include "AP_PinEngraveSteps.h"
+#include "ShapeSteps.h"
 
-using namespace ap_shapes;
+using namespace shape_steps;
 
 void CAP_ModelBITRO::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;

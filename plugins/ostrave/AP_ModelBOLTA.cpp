@@ -1,9 +1,9 @@
 // The angled locking block with tapped holes: l from its slanted end to the
 // centre hole, A wide, the end slanted by G below -E; a centre hole on narrow
 // and very wide blocks, two side holes a from the sides on wide ones.
-#include "AP_ModelBOLTA.h"
+#include "OstraveSeries.h"
 
-#include "AP_AngledBlock.h"
+#include "AP_AngledBlockSteps.h"
 #include "AP_BlockSteps.h"
 
 using namespace ap_block;

@@ -1,9 +1,9 @@
 // The angled locking block with counterbored holes: the body of the tapped
 // block, two side holes counterbored from the bottom and a centre hole whose
 // bottom counterbore ends in a 45-degree cone M below the top.
-#include "AP_ModelBORVE.h"
+#include "OstraveSeries.h"
 
-#include "AP_AngledBlock.h"
+#include "AP_AngledBlockSteps.h"
 #include "AP_BlockSteps.h"
 
 using namespace ap_block;

@@ -1,14 +1,14 @@
 // Locking block: a stepped block with a slanted end, counterbored bolt holes
 // by width, an optional bottom chamfer and optional crossed ball-seat grooves
 // on the slanted end.
-#include "AP_ModelBREVA.h"
+#include "OstraveSeries.h"
 
 #include <cmath>
 #include <vector>
 
-#include "AP_PinShapes.h"
+#include "ShapeSteps.h"
 
-using namespace ap_shapes;
+using namespace shape_steps;
 
 namespace {
 
@@ -29,7 +29,7 @@ void CAP_ModelBREVA::Build(asm_model*& out) {
     BODY* block = nullptr;
     API_BEGIN
         const SPAposition origin(0, 0, 0);
-        const double e = TypeHas(L"V") ? 0.05 : TypeHas(L"-KS") ? 0.5 : 0.15;  // clearance
+        const double e = TypeContainsAfterFirst(L"V") ? 0.05 : TypeContainsAfterFirst(L"-KS") ? 0.5 : 0.15;  // clearance
         const double h = p.H > 0 ? p.H : 4;  // top height
         if (p.a1 > 0) p.a = p.a1;
 
@@ -47,7 +47,7 @@ void CAP_ModelBREVA::Build(asm_model*& out) {
         if (p.A <= 27) {
             ys = {0};
         } else if (p.A <= 107) {
-            if (TypeHas(L"SF") && p.L == 30 && p.A < 33)
+            if (TypeContainsAfterFirst(L"SF") && p.L == 30 && p.A < 33)
                 ys = {0};
             else
                 ys = {pair, -pair};
@@ -81,7 +81,7 @@ void CAP_ModelBREVA::Build(asm_model*& out) {
 
         // Two crossed ball-seat grooves of radius 1.25 on the slanted end, with a
         // ball seat at each of their ends.
-        if (TypeHas(L"SM") || TypeHas(L"MM")) {
+        if (TypeContainsAfterFirst(L"SM") || TypeContainsAfterFirst(L"MM")) {
             const double xg = -p.l1 - 0.75;
             const SPAposition P1(xg, p.A / 2 - 3, 3 - p.T), P2(xg, p.A / 2 - 3, -3.15),
                 P3(xg, 3 - p.A / 2, 3 - p.T), P4(xg, 3 - p.A / 2, -3.15);

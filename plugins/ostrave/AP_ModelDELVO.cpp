@@ -1,14 +1,15 @@
 // Angular pin like the plain headed pin, with a head angle, a conical crown,
 // an undercut or round under the head, a collar and an angled head flat.
-#include "AP_ModelDELVO.h"
+#include "OstraveSeries.h"
 
 #include <cmath>
 
-#include "AP_BallEndPin.h"
-#include "AP_ModelPinEngrave.h"
-#include "AP_PinShapes.h"
+#include "AP_BallEndPinSteps.h"
+#include "AP_PinEngraveSteps.h"
+#include "ShapeSteps.h"
 
-using namespace ap_shapes;
+using namespace ap_ball_end_pin;
+using namespace shape_steps;
 
 void CAP_ModelDELVO::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
@@ -21,7 +22,7 @@ void CAP_ModelDELVO::Build(asm_model*& out) {
         if (p.Type == CString(L"B-DKQ") || undercutType) p.S = p.D / 2;
 
         const double shank = p.L - p.T;
-        p.f = TypeHas(L"S") ? (p.DC > 0 ? p.DC : p.D - 0.2) : p.D;
+        p.f = TypeContainsAfterFirst(L"S") ? (p.DC > 0 ? p.DC : p.D - 0.2) : p.D;
         const double f = p.f;
         TurnedOutline outline;
         outline.Add(0, -shank, f);
@@ -50,7 +51,7 @@ void CAP_ModelDELVO::Build(asm_model*& out) {
         AddBallEndShank(*this, pin, shank, f);
         FlattenBallEnd(pin, shank, f, p.S);
 
-        if (TypeHas(L"ZS") && p.N > 2) {
+        if (TypeContainsAfterFirst(L"ZS") && p.N > 2) {
             BODY* collar = nullptr;
             api_kvz_solid_cylinder(collar, origin, SPAposition(0, 0, -p.N), p.D / 2);
             Unite(collar, pin);

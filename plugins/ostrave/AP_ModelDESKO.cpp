@@ -1,7 +1,7 @@
 // The pin block standing on z = 0: bolt holes counterbored from the bottom
 // (left out when the holes are ordered away) and the angular pin's hole
 // slanted by A from the top face.
-#include "AP_ModelDESKO.h"
+#include "OstraveSeries.h"
 
 #include "AP_BlockSteps.h"
 
@@ -18,7 +18,7 @@ void CAP_ModelDESKO::Build(asm_model*& out) {
         std::vector<BODY*> tools;
         if (p.MNC < 0) {
             const std::vector<Section> bolt = {{0, p.t1, p.d1}, {p.t1, T, p.M}};
-            if (TypeHas(L"RS")) {
+            if (TypeContainsAfterFirst(L"RS")) {
                 AddVerticalHole(*this, tools, 0, 0, bolt);
             } else {
                 AddVerticalHole(*this, tools, 0, p.a / 2, bolt);

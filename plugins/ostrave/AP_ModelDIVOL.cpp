@@ -1,10 +1,10 @@
 // Round bar with a hexagon socket in each end.
-#include "AP_ModelDIVOL.h"
+#include "OstraveSeries.h"
 
-#include "AP_ModelPinEngrave.h"
-#include "AP_PinShapes.h"
+#include "AP_PinEngraveSteps.h"
+#include "ShapeSteps.h"
 
-using namespace ap_shapes;
+using namespace shape_steps;
 
 void CAP_ModelDIVOL::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;

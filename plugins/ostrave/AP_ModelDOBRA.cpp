@@ -1,6 +1,6 @@
 // The retaining plate, 8 thick: two holes P apart, each counterbored from the
 // top and opened to its end by a slot as wide as the counterbore.
-#include "AP_ModelDOBRA.h"
+#include "OstraveSeries.h"
 
 #include "AP_BlockSteps.h"
 

@@ -1,16 +1,17 @@
 // Angular pin with a head (flat or conical top), a shank with a ball end that
 // may be flattened, an optional collar under the head and an optional angled
 // flat on the head.
-#include "AP_ModelDOMAR.h"
+#include "OstraveSeries.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "AP_BallEndPin.h"
-#include "AP_ModelPinEngrave.h"
-#include "AP_PinShapes.h"
+#include "AP_BallEndPinSteps.h"
+#include "AP_PinEngraveSteps.h"
+#include "ShapeSteps.h"
 
-using namespace ap_shapes;
+using namespace ap_ball_end_pin;
+using namespace shape_steps;
 
 void CAP_ModelDOMAR::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
@@ -21,7 +22,7 @@ void CAP_ModelDOMAR::Build(asm_model*& out) {
         const double shank = p.L - p.T;  // length below the head
         const double k = p.A > 0 ? std::tan(p.A * kDegree) * p.H / 2 : 0;  // cone height
         // Shank diameter, kept in the record's f while the pin is built.
-        p.f = TypeHas(L"S") ? (p.DC > 0 ? p.DC : p.D - 1) : p.D;
+        p.f = TypeContainsAfterFirst(L"S") ? (p.DC > 0 ? p.DC : p.D - 1) : p.D;
         const double f = p.f;
         TurnedOutline outline;
         outline.Add(0, -shank, f);
@@ -33,10 +34,10 @@ void CAP_ModelDOMAR::Build(asm_model*& out) {
         AddBallEndShank(*this, pin, shank, f);
 
         // The ball end is flattened S below its centre unless the type keeps it whole.
-        if (!TypeHas(L"-A")) FlattenBallEnd(pin, shank, f, p.S);
+        if (!TypeContainsAfterFirst(L"-A")) FlattenBallEnd(pin, shank, f, p.S);
 
         // Collar of the full diameter under the head, its lower rim chamfered.
-        if (TypeHas(L"PS") && p.N > 2) {
+        if (TypeContainsAfterFirst(L"PS") && p.N > 2) {
             BODY* collar = nullptr;
             api_kvz_solid_cylinder(collar, origin, SPAposition(0, 0, -p.N), p.D / 2);
             EDGE* rim = nullptr;

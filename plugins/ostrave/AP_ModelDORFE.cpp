@@ -1,12 +1,12 @@
 // Bent bar: a B-by-A section swept straight down for F, then leaning by K
 // degrees towards +y down to -L, with a tapped hole in the top.
-#include "AP_ModelDORFE.h"
+#include "OstraveSeries.h"
 
 #include <cmath>
 
-#include "AP_PinShapes.h"
+#include "ShapeSteps.h"
 
-using namespace ap_shapes;
+using namespace shape_steps;
 
 void CAP_ModelDORFE::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;

@@ -2,7 +2,7 @@
 // (from -T to 0); the pin end on -x, thinned from below to -E with its inner
 // face slanted; one counterbored bolt hole in each part, a from its end, and
 // the angular pin's hole F from the pin end.
-#include "AP_ModelDRAVE.h"
+#include "OstraveSeries.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // bolt holes, the pin end thinned from below to -E with its inner face
 // slanted, two counterbored bolt holes a apart across the block and the
 // angular pin's hole 15 from the pin end.
-#include "AP_ModelDROSK.h"
+#include "OstraveSeries.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The angular block: tall at the bolt end (from -T to S), thin beyond the
 // step (from -T to 0), its end below the bolt holes slanted, counterbored bolt
 // holes from the bottom and the angular pin's hole slanted by A.
-#include "AP_ModelDRUMO.h"
+#include "OstraveSeries.h"
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ double BoltDistance(bool seriesE, double D, double W) {
 
 void CAP_ModelDRUMO::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
-    p.a = BoltDistance(TypeHas(L"E"), p.D, p.W);
+    p.a = BoltDistance(TypeContainsAfterFirst(L"E"), p.D, p.W);
     const double a = p.a, L = p.L, W = p.W, T = p.T, S = p.S, l = p.l;
     const double slant = p.A + 2;  // the end is slanted 2 degrees more than the pin
 

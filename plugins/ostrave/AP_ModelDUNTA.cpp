@@ -1,6 +1,6 @@
 // The angled block with two tapped holes: centred on the holes, its end on -x
 // slanted by G below -E, and the angular pin's hole slanted by A.
-#include "AP_ModelDUNTA.h"
+#include "OstraveSeries.h"
 
 #include <cmath>
 

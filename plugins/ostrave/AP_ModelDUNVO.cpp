@@ -1,7 +1,7 @@
 // The angled block with counterbored holes: L1 from the holes to its square
 // end on +x, its other end slanted by G below -E, two holes counterbored from
 // the top and the angular pin's hole slanted by A.
-#include "AP_ModelDUNVO.h"
+#include "OstraveSeries.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 // Headless angular pin whose ends are machined by type: flats, a tapped hole
 // or a stud on top, a hexagon socket or a screw-head end below, and a collar.
-#include "AP_ModelDURIN.h"
+#include "OstraveSeries.h"
 
 #include <cmath>
 
-#include "AP_ModelPinEngrave.h"
-#include "AP_PinShapes.h"
+#include "AP_PinEngraveSteps.h"
+#include "ShapeSteps.h"
 
-using namespace ap_shapes;
+using namespace shape_steps;
 
 namespace {
 
@@ -35,7 +35,7 @@ void CAP_ModelDURIN::Build(asm_model*& out) {
     BODY* pin = nullptr;
     API_BEGIN
         const SPAposition origin(0, 0, 0);
-        const bool slim = TypeHas(L"S");
+        const bool slim = TypeContainsAfterFirst(L"S");
         const double e = slim ? (p.DC > 0 ? p.DC : p.D - 1) : p.D;  // shank diameter
         TurnedOutline outline;
         outline.Add(0, -p.L, e);
@@ -65,7 +65,7 @@ void CAP_ModelDURIN::Build(asm_model*& out) {
         api_kvz_chamfer_edge(top, 0.5, 0);
 
         // Two flats facing +-x near the lower end, and two more facing +-y on order.
-        if ((TypeHas(L"U") || TypeHas(L"M")) && p.Type != CString(L"TIWU-MWF-908186-DOPHX")) {
+        if ((TypeContainsAfterFirst(L"U") || TypeContainsAfterFirst(L"M")) && p.Type != CString(L"TIWU-MWF-908186-DOPHX")) {
             const double z1 = 10 - p.L + p.l1, z2 = 10 - p.L;
             Subtract(Block(SPAposition(p.W / 2, -p.D / 2, z1), SPAposition(p.D / 2, p.D / 2, z2)), pin);
             Subtract(Block(SPAposition(-p.W / 2, -p.D / 2, z1), SPAposition(-p.D / 2, p.D / 2, z2)),
@@ -79,12 +79,12 @@ void CAP_ModelDURIN::Build(asm_model*& out) {
         }
 
         // Tapped hole in the top.
-        if (TypeHas(L"PU") || TypeHas(L"PH"))
+        if (TypeContainsAfterFirst(L"PU") || TypeContainsAfterFirst(L"PH"))
             CutTapHole(pin, origin, SPAvector(0, 0, -1), p.M, p.l,
                        p.l + 1.5 + 0.0375 * p.M + std::tan(31 * kDegree) * 0.425 * p.M);
 
         // Threaded stud on top: a neck and the thread diameter.
-        if (TypeHas(L"PM")) {
+        if (TypeContainsAfterFirst(L"PM")) {
             if (p.MLC > 0) {
                 if (p.D <= 10) {
                     p.E = 12;
@@ -116,12 +116,12 @@ void CAP_ModelDURIN::Build(asm_model*& out) {
         }
 
         // Hexagon socket in the flat end.
-        if (TypeHas(L"PHX"))
+        if (TypeContainsAfterFirst(L"PHX"))
             CutHexHole(pin, SPAposition(0, 0, -p.L - p.S), SPAvector(0, 0, 1), p.B, p.B);
 
         // Screw-head end: a thread-size collar down the pin, and at the end a
         // head of diameter r in a bore of diameter c.
-        if (TypeHas(L"PX")) {
+        if (TypeContainsAfterFirst(L"PX")) {
             BODY* collar = nullptr;
             api_kvz_solid_cylinder(collar, origin, SPAposition(0, 0, p.H + p.BL - p.S - p.L), p.M / 2);
             Unite(collar, pin);

@@ -1,11 +1,11 @@
 // Block assembly: a centre block between two side blocks, joined by stub pins
 // and cores through the side blocks. The centre block, its hole and the pin
 // ends are painted black face by face; the rest takes the record's colour.
-#include "AP_ModelGRAUP.h"
+#include "OstraveSeries.h"
 
-#include "AP_PinShapes.h"
+#include "ShapeSteps.h"
 
-using namespace ap_shapes;
+using namespace shape_steps;
 
 void CAP_ModelGRAUP::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;

@@ -4,22 +4,30 @@
 #include "AP_Model.h"
 #include "OstraveIntake.h"
 
+// Each dimension of an alternate pair comes from its short key while its
+// control dimension is (near) zero, else from its long key.
+const kelvara_alternate_key kOstraveAlternateKeys[] = {
+    {"A", "a", "aa"}, {"L", "l", "ll"}, {"C", "c", "cc"}, {"T", "t", "tt"},
+    {"H", "h", "hh"}, {"D", "d", "dd"}, {"N", "n", "nn"}, {"F", "f", "ff"},
+};
+const int kOstraveAlternateKeyCount = KELVARA_COUNT_OF(kOstraveAlternateKeys);
+
 namespace {
 
-// A dimension read from one of two keys by the size of its control dimension.
-struct AlternateKey {
+// The record fields of each alternate pair, in the order of the key table.
+struct AlternateFields {
     double ModelParam::*control;
     double ModelParam::*field;
-    const wchar_t* shortKey;
-    const wchar_t* longKey;
 };
 
-const AlternateKey kAlternates[] = {
-    {&ModelParam::A, &ModelParam::a, L"a", L"aa"}, {&ModelParam::L, &ModelParam::l, L"l", L"ll"},
-    {&ModelParam::C, &ModelParam::c, L"c", L"cc"}, {&ModelParam::T, &ModelParam::t, L"t", L"tt"},
-    {&ModelParam::H, &ModelParam::h, L"h", L"hh"}, {&ModelParam::D, &ModelParam::d, L"d", L"dd"},
-    {&ModelParam::N, &ModelParam::n, L"n", L"nn"}, {&ModelParam::F, &ModelParam::f, L"f", L"ff"},
+const AlternateFields kAlternateFields[] = {
+    {&ModelParam::A, &ModelParam::a}, {&ModelParam::L, &ModelParam::l},
+    {&ModelParam::C, &ModelParam::c}, {&ModelParam::T, &ModelParam::t},
+    {&ModelParam::H, &ModelParam::h}, {&ModelParam::D, &ModelParam::d},
+    {&ModelParam::N, &ModelParam::n}, {&ModelParam::F, &ModelParam::f},
 };
+static_assert(KELVARA_COUNT_OF(kAlternateFields) == KELVARA_COUNT_OF(kOstraveAlternateKeys),
+              "one field pair per alternate key");
 
 }  // namespace
 
@@ -41,12 +49,14 @@ void ReadOstraveKeys(ParamMap& m, ModelParam& r) {
     r.T1 = m[L"T1"]; r.L1 = m[L"L1"];
 
     // 2. Alternate keys: the short key while the control is (near) zero.
-    for (const auto& k : kAlternates) {
+    for (int i = 0; i < kOstraveAlternateKeyCount; ++i) {
+        const AlternateFields& k = kAlternateFields[i];
+        const CString shortKey(kOstraveAlternateKeys[i].short_key);
         if (std::fabs(r.*k.control) < 0.1) {
-            r.*k.field = m[k.shortKey];
+            r.*k.field = m[shortKey];
         } else {
-            r.*k.field = m[k.longKey];
-            m.MarkUnused(k.shortKey);
+            r.*k.field = m[CString(kOstraveAlternateKeys[i].long_key)];
+            m.MarkUnused(shortKey);
         }
     }
 
@@ -91,9 +101,13 @@ void ReadOstraveInput(const CStringArray& names, const CStringArray& values,
                    ReadOstraveAttribute);
 }
 
-void CreateACISMold16_JAP(CStringArray& names, CStringArray& values, asm_model*& model,
-                          SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
-                          CStringArray& outList) {
+std::vector<CString> OstraveUnusedKeys(const CStringArray& names, const CStringArray& values) {
+    return UnusedSentKeys<ModelParam>(names, values, ReadOstraveKeys);
+}
+
+void KELVARA_ENTRY_POINT(CStringArray& names, CStringArray& values, asm_model*& model,
+                         SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
+                         CStringArray& outList) {
     RunEntryPoint<ModelParam>(names, values, model, pos, attrNames, attrValues, outList,
                               ReadOstraveKeys, ReadOstraveAttribute, DispatchModel);
 }

@@ -7,10 +7,15 @@
 #include <algorithm>
 
 #include "AP_Model.h"
-#include "AP_ModelPinEngrave.h"
-#include "AP_PinShapes.h"
+#include "AP_PinEngraveSteps.h"
+#include "ShapeSteps.h"
 
-namespace ap_shapes {
+namespace ap_ball_end_pin {
+
+using shape_steps::Block;
+using shape_steps::Sphere;
+using shape_steps::Subtract;
+using shape_steps::Unite;
 
 // Head of diameter h from z = 0 up to t; its top k high is a cone (none when
 // k is not positive).
@@ -72,4 +77,4 @@ inline void MarkShank(CAP_Model& model, BODY* pin, const TurnedOutline& outline,
     EngraveAlongAxis(model, pin, outline.DiameterAt(zc, p.D), w, g, zc);
 }
 
-}  // namespace ap_shapes
+}  // namespace ap_ball_end_pin

@@ -1,8 +1,9 @@
-#include "AP_ModelPinEngrave.h"
+// The part number cut round a turned pin, and the outline it is cut on.
+#include "AP_PinEngraveSteps.h"
 
-#include "AP_PinShapes.h"
+#include "ShapeSteps.h"
 
-using namespace ap_shapes;
+using namespace shape_steps;
 
 void EngraveAlongAxis(CAP_Model& model, BODY* body, double d, double w, double g, double zc) {
     if (!body || model.IsPartNumberOn() != 1) return;

@@ -7,10 +7,11 @@
 
 #include "AP_Model.h"
 #include "EntityRef.h"
+#include "ShapeSteps.h"
+
+using shape_steps::kPi;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The rotation taking +z onto v (identity for a zero v).
 SPAtransf TurnZOnto(const SPAvector& v) {

@@ -1,9 +1,0 @@
-// Series BOLTA of the angular-pin plug-in.
-#pragma once
-
-#include "AP_Model.h"
-
-class CAP_ModelBOLTA : public CAP_Model {
-public:
-    void Build(asm_model*& out) override;
-};
