@@ -128,6 +128,13 @@ void MarkIfSent(ParamMap& m, const wchar_t* key) {
 
 }  // namespace
 
+// mm is read from "m" while M is (near) zero. The other long forms (dd, ll,
+// ee) win by their own value, not by a control, and are not listed here.
+const kelvara_alternate_key kTessalyAlternateKeys[] = {
+    {"M", "m", "mm"},
+};
+const int kTessalyAlternateKeyCount = KELVARA_COUNT_OF(kTessalyAlternateKeys);
+
 void ReadTessalyPairs(const CStringArray& names, const CStringArray& values, ModelParam& r) {
     const int n = names.GetSize();
     for (int i = 0; i < n; ++i) {
@@ -184,11 +191,8 @@ void ReadTessalyKeys(ParamMap& m, ModelParam& r) {
     r.nn = m[L"nn"];
     m.MarkUnused(L"n");
     r.hh = m[L"hh"];
-    if (std::fabs(r.M) < 0.1) {
-        r.mm = m[L"m"];
-    } else {
-        r.mm = m[L"mm"];
-    }
+    const kelvara_alternate_key& mKeys = kTessalyAlternateKeys[0];
+    r.mm = m[CString(std::fabs(r.M) < 0.1 ? mKeys.short_key : mKeys.long_key)];
     // 5-6. Thickness and E ordered.
     if (r.TC > 0) {
         r.T = r.TC;
@@ -236,9 +240,9 @@ std::vector<CString> TessalyUnusedKeys(const CStringArray& names, const CStringA
     });
 }
 
-void CreateACISMold25_JAP(CStringArray& names, CStringArray& values, asm_model*& model,
-                          SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
-                          CStringArray& outList) {
+void KELVARA_ENTRY_POINT(CStringArray& names, CStringArray& values, asm_model*& model,
+                         SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
+                         CStringArray& outList) {
     ModelParam rec;
     ReadTessalyInput(names, values, attrNames, attrValues, rec);
     FinishEntry(rec, DispatchModel, model, pos, outList);

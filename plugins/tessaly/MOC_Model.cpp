@@ -7,13 +7,8 @@
 #include "Engraving.h"
 #include "EntityRef.h"
 #include "InstallPaths.h"
-#include "ModelColour.h"
+#include "ShapeSteps.h"
 #include "TemplateImport.h"
-
-void MOC_Model::Build(asm_model*& /*out*/) {
-    m_strMessage += L"Draw Model!";
-    m_strMessage += L";";
-}
 
 double MOC_Model::WrenchFlatWidth(double D, double W) {
     if (D == 13) return 11;
@@ -50,7 +45,7 @@ outcome MOC_Model::CutAlteration(BODY* target) {
 
 outcome MOC_Model::CutHexSocket(BODY* target) {
     const double S = m_ModelParam.S, C = m_ModelParam.C;
-    const double a = S * std::tan(30.0 * 3.14159265358979323846 / 180.0);
+    const double a = S * std::tan(30.0 * shape_steps::kPi / 180.0);
     API_BEGIN
         const SPAposition corners[7] = {
             SPAposition(0, 0, a),          SPAposition(0, S / 2, a / 2),
@@ -100,16 +95,4 @@ void MOC_Model::ImportList(const CString& stem, ENTITY_LIST& list) {
 
 void MOC_Model::CutText(BODY* text, BODY* target) {
     if (text && target) api_kvz_subtract_text(text, target);
-}
-
-void MOC_Model::Refuse(asm_model*& out, const CString& why) {
-    m_strMessage += why;
-    m_strMessage += L";";
-    out = nullptr;
-}
-
-void MOC_Model::FinishBuild(asm_model*& out, ENTITY_LIST& bodies) {
-    SetEntitiesColor(bodies, ColourFromAttributes(m_ModelParam.ad_ColorR, m_ModelParam.ad_ColorG,
-                                                  m_ModelParam.ad_ColorB));
-    MakeAssembly(out, bodies, m_ModelParam.Order);
 }

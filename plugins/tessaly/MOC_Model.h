@@ -1,13 +1,14 @@
 // Model base of the mold-opening-controller plug-in and the operations its
 // series share: the alteration cuts, the hexagon socket of the round bolts,
-// the merged template import and the common ending of a build.
+// the family builds and the merged template import. The record, the build
+// run, the ending of a build and the refusal come from ModelBase.
 #pragma once
 
 #include <functional>
 #include <vector>
 
-#include "API_Support.h"
 #include "MOC_Checks.h"
+#include "ModelBase.h"
 #include "ModelParam.h"
 
 // Where a template part carries its part number: a flat text at most
@@ -23,17 +24,14 @@ struct MOC_Stage {
     double length, diameter;
 };
 
-class MOC_Model : public CAPI_Support {
+// A member of a family, its row in the family's table (MOC_ModelRoundBolts.cpp,
+// MOC_ModelTwoHolePlates.cpp).
+struct MOC_RoundBolt;
+struct MOC_TwoHolePlate;
+
+class MOC_Model : public ModelBase<ModelParam> {
 public:
-    MOC_Model() = default;
-    virtual ~MOC_Model() = default;
-
-    ModelParam m_ModelParam;   // working copy of the record
     CString m_strAlteration;   // the alteration being cut, set by the build
-
-    virtual void RunBuild(asm_model*& out) { Build(out); }
-    // Base version: no geometry, "Draw Model!;".
-    virtual void Build(asm_model*& out);
 
     // Cuts the alteration named by m_strAlteration into target, in a
     // transaction of its own. "SC" (wrench flats) is the only one with
@@ -70,21 +68,23 @@ protected:
     // the cut is kept only when target stays a valid solid.
     void CutText(BODY* text, BODY* target);
 
-    // The round bolts: the stages one after the other along +x from x = 0
-    // (the first the head, the second the shank), then `beforeSocket` on the
-    // body, the hexagon socket in the head, the alterations and the part
-    // number round the shank, centred at its middle. Sizes that make no such
-    // bolt (besides what `checks` already holds) give no model and a message.
+    // The round bolts, the member of the row: its sizes checked, then
+    // BuildRoundBolt on its stages.
+    void BuildRoundBolt(asm_model*& out, const MOC_RoundBolt& bolt);
+    // The stages one after the other along +x from x = 0 (the first the head,
+    // the second the shank), then `beforeSocket` on the body, the hexagon
+    // socket in the head, the alterations and the part number round the
+    // shank, centred at its middle. Sizes that make no such bolt (besides
+    // what `checks` already holds) give no model and a message.
     void BuildRoundBolt(asm_model*& out, const std::vector<MOC_Stage>& stages, MOC_Checks& checks,
                         const std::function<void(BODY*)>& beforeSocket = nullptr);
 
-    // The plates with two holes at a pitch: A long, B wide and t thick on
-    // z = 0, holes of diameter `dia` through at x = 0 and x = C, the one at C
-    // drawn out into a slot of length `slot` towards the first when slot > 0.
-    // The Color text "R", "Y" or "N" replaces the record colour. The part
-    // number (characters g high) stands on the long side y = -B/2.
-    void BuildTwoHolePlate(asm_model*& out, MOC_Checks& checks, double t, double dia, double g,
-                           double slot);
+    // The plates with two holes at a pitch, the member of the row: A long, B
+    // wide and t thick on z = 0, holes through at x = 0 and x = C, the one at
+    // C drawn out into a slot S long towards the first for the slotted
+    // members. The Color text "R", "Y" or "N" replaces the record colour. The
+    // part number stands on the long side y = -B/2.
+    void BuildTwoHolePlate(asm_model*& out, const MOC_TwoHolePlate& plate);
 
     // The template parts: the template file of stem, imported as separate
     // bodies or merged into one, the alterations on the first body and, when
@@ -98,13 +98,6 @@ protected:
     // no model and says why (no stem: no template for these sizes).
     bool TemplateAvailable(asm_model*& out, const wchar_t* series, const CString& sizes,
                            const CString& stem);
-
-    // A build that cannot make its part: the reason as a message piece, no model.
-    void Refuse(asm_model*& out, const CString& why);
-
-    // The common ending of a build: colour every body with the record colour
-    // and hand them out as an assembly named from the Order text.
-    void FinishBuild(asm_model*& out, ENTITY_LIST& bodies);
 };
 
 // Creates the model of rec.ClassType, builds it and copies the record back.

@@ -1,5 +1,6 @@
+// Series FIRA: template part, one file per size A (63, 100).
 // The part number stands on the side y = -T, centred 15 below the top.
-#include "MOC_ModelFIRA.h"
+#include "TessalySeries.h"
 
 void MOC_ModelFIRA::Build(asm_model*& out) {
     const ModelParam& p = m_ModelParam;

@@ -1,5 +1,6 @@
+// Series FIRAM: template part, one file per size A (36, 52).
 // The part number stands on the side y = -T, centred 15 below the top.
-#include "MOC_ModelFIRAM.h"
+#include "TessalySeries.h"
 
 void MOC_ModelFIRAM::Build(asm_model*& out) {
     const ModelParam& p = m_ModelParam;

@@ -1,6 +1,8 @@
+// Series FIRPA and its variants (FIRPAT, FIRPAQ, FIRPATQ, with G- and R
+// forms): template part, one file per variant and catalog number No.
 // The Type text picks the variant, the catalog number No its file. The part
 // number stands on the side y = -A, centred at half the height H below the top.
-#include "MOC_ModelFIRPA.h"
+#include "TessalySeries.h"
 
 #include <vector>
 
@@ -24,9 +26,8 @@ const std::vector<Variant>& Variants() {
     return v;
 }
 
-}  // namespace
-
-CString MOC_ModelFIRPA::Stem(const CString& type, const CString& no) {
+// The template stem of a Type text and catalog number; empty when none.
+CString Stem(const CString& type, const CString& no) {
     CString stem;
     for (const Variant& v : Variants()) {
         bool listed = false;
@@ -37,6 +38,8 @@ CString MOC_ModelFIRPA::Stem(const CString& type, const CString& no) {
     }
     return stem;
 }
+
+}  // namespace
 
 void MOC_ModelFIRPA::Build(asm_model*& out) {
     const ModelParam& p = m_ModelParam;

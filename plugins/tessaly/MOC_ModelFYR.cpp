@@ -1,8 +1,9 @@
+// Series FYR: ring on the z axis.
 // Ring standing on z = 0: outer diameter D, bore d, T thick (the thin ring
 // PBC is always 5 thick). The part number runs round the outside on the -y
 // side, 4 high and centred 2.5 above the base; on a ring thinner than 5 it
 // shrinks to 0.8 T, centred on the thickness.
-#include "MOC_ModelFYR.h"
+#include "TessalySeries.h"
 
 #include <algorithm>
 

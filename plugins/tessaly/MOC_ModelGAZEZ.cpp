@@ -1,18 +1,19 @@
+// Series GAZEZ: template collar with a bore, one file per diameter D (20, 25,
+// 32, 38) and length L (50, 100), cut or lengthened to an ordered length LC.
 // The template stands along z; a quarter turn about y lays it along +x, the
 // collar from x = 0 to L. An ordered length LC shortens the long collars
 // (everything of diameter D beyond LC goes) and lengthens the short one (a
 // solid piece of diameter D from x = L - 1 to LC). The part number runs along
 // the collar: over x = 2.5 to 22.5 on a collar up to 65 long, else centred on
 // the stretch beyond x = 41, 0.8 of it long.
-#include "MOC_ModelGAZEZ.h"
+#include "TessalySeries.h"
 
 #include <algorithm>
 
 #include "EntityRef.h"
+#include "ShapeSteps.h"
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
+using shape_steps::kPi;
 
 void MOC_ModelGAZEZ::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;

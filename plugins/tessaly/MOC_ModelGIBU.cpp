@@ -1,4 +1,5 @@
-#include "MOC_ModelGIBU.h"
+// Series GIBU: template part, one file per height H (11.7, 14.6).
+#include "TessalySeries.h"
 
 void MOC_ModelGIBU::Build(asm_model*& out) {
     const double H = m_ModelParam.H;

@@ -1,5 +1,6 @@
+// Series GIBUR: template part merged into one body, one file per size A (38, 46.5).
 // The part number stands on the side y = -W/2, centred at half the height H.
-#include "MOC_ModelGIBUR.h"
+#include "TessalySeries.h"
 
 void MOC_ModelGIBUR::Build(asm_model*& out) {
     const ModelParam& p = m_ModelParam;

@@ -1,6 +1,7 @@
+// Series GOLT: sleeve along x with a two-stage bore.
 // Sleeve along x, L long and D across, bored d1 from x = 0 and d2 over its
 // last 10 (all through on a sleeve no longer than that). The part number runs along the outside, centred at mid-length.
-#include "MOC_ModelGOLT.h"
+#include "TessalySeries.h"
 
 #include "EntityRef.h"
 

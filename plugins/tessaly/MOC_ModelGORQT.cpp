@@ -1,13 +1,14 @@
+// Series GORQT: template pin, one file per diameter D1 (16, 20, 25, 30),
+// merged into one body and turned onto the x axis.
 // The template stands along z; a half turn about (0, 1, 1) and a quarter turn
 // about -z lay it along x. The part number runs along the pin of diameter D1,
 // centred at BL/2.
-#include "MOC_ModelGORQT.h"
+#include "TessalySeries.h"
 
 #include "EntityRef.h"
+#include "ShapeSteps.h"
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
+using shape_steps::kPi;
 
 void MOC_ModelGORQT::Build(asm_model*& out) {
     const ModelParam& p = m_ModelParam;

@@ -1,5 +1,6 @@
+// Series GORT: template part, one file.
 // The part number stands on the side y = -W, centred on the origin.
-#include "MOC_ModelGORT.h"
+#include "TessalySeries.h"
 
 void MOC_ModelGORT::Build(asm_model*& out) {
     const MOC_SideText text{16.8, 12, SPAvector(0, -m_ModelParam.W, 0)};

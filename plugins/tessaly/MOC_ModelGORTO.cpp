@@ -1,17 +1,20 @@
+// Series GORTO and its relatives GORMO, GEVKO, GEVTO, GEVNO (each with an M
+// form and a G- form): template part, one file per series.
 // The template is turned by -90 degrees about z
 // first. The part number stands on a side face: for GORTO and GORMO on
 // y = -A/2, centred at (W/2, B/2); for the GEV series on y = 0, after which
 // the part is turned half a turn about x, so that the marked side ends up on
 // top of the part's y range whether or not the part number is engraved.
-#include "MOC_ModelGORTO.h"
+#include "TessalySeries.h"
 
 #include <vector>
 
 #include "EntityRef.h"
+#include "ShapeSteps.h"
+
+using shape_steps::kPi;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Group {
     std::vector<const wchar_t*> types;

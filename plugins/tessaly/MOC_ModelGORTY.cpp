@@ -1,6 +1,8 @@
+// Series GORTY: template part; the G- series G-GORTY, G-GORTY-PO and
+// G-GORTY-VA have templates of their own.
 // The part number stands on the side y = -25 (G-GORTY) or y = -28, 12.5 above
 // the base.
-#include "MOC_ModelGORTY.h"
+#include "TessalySeries.h"
 
 void MOC_ModelGORTY::Build(asm_model*& out) {
     const CString& type = m_ModelParam.Type;

@@ -1,12 +1,12 @@
-// The parts read from a template file of the installation: imported, given
-// their alterations and marked with the part number on a side face.
+// The steps of the parts read from a template file of the installation:
+// imported, given their alterations and marked with the part number on a side
+// face.
 #include "EntityRef.h"
 #include "InstallPaths.h"
 #include "MOC_Model.h"
+#include "ShapeSteps.h"
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
+using shape_steps::kPi;
 
 bool MOC_Model::TemplateAvailable(asm_model*& out, const wchar_t* series, const CString& sizes,
                                   const CString& stem) {

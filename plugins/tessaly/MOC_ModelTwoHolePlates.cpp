@@ -1,18 +1,56 @@
-// The plates with two holes at a pitch: block, holes (one of them drawn out
-// into a slot), the colour the Color text asks for and the part number on the
-// long side.
+// Two-hole plates GALM, GALRM, GALT, GALTX, GALX: block, holes (one of them
+// drawn out into a slot), the colour the Color text asks for and the part
+// number on the long side. The members differ in the thickness, the hole
+// diameter's field, the slot and the height of the part number.
 #include "EntityRef.h"
-#include "MOC_Model.h"
 #include "ModelColour.h"
+#include "ShapeSteps.h"
+#include "TessalySeries.h"
+
+using shape_steps::kPi;
+
+struct MOC_TwoHolePlate {
+    const wchar_t* series;
+    double thickness;          // 0: the record's T
+    const wchar_t* holeKey;    // the hole diameter's field: "d" or "D"
+    double ModelParam::*hole;
+    bool slot;                 // a third hole at C - S, joined to the one at C
+    double textHeight;         // 0: half the thickness
+};
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
 
-void MOC_Model::BuildTwoHolePlate(asm_model*& out, MOC_Checks& checks, double t, double dia,
-                                  double g, double slot) {
+const MOC_TwoHolePlate kTwoHolePlates[] = {
+    {L"GALM", 5, L"d", &ModelParam::d, false, 2},
+    {L"GALRM", 12, L"d", &ModelParam::d, false, 6},
+    {L"GALT", 6, L"d", &ModelParam::d, true, 3},
+    {L"GALTX", 0, L"D", &ModelParam::D, true, 0},
+    {L"GALX", 0, L"D", &ModelParam::D, false, 0},
+};
+enum { kGALM, kGALRM, kGALT, kGALTX, kGALX };
+
+}  // namespace
+
+void MOC_ModelGALM::Build(asm_model*& out) { BuildTwoHolePlate(out, kTwoHolePlates[kGALM]); }
+void MOC_ModelGALRM::Build(asm_model*& out) { BuildTwoHolePlate(out, kTwoHolePlates[kGALRM]); }
+void MOC_ModelGALT::Build(asm_model*& out) { BuildTwoHolePlate(out, kTwoHolePlates[kGALT]); }
+void MOC_ModelGALTX::Build(asm_model*& out) { BuildTwoHolePlate(out, kTwoHolePlates[kGALTX]); }
+void MOC_ModelGALX::Build(asm_model*& out) { BuildTwoHolePlate(out, kTwoHolePlates[kGALX]); }
+
+void MOC_Model::BuildTwoHolePlate(asm_model*& out, const MOC_TwoHolePlate& plate) {
     ModelParam& p = m_ModelParam;
     const double A = p.A, B = p.B, C = p.C;
+    const double t = plate.thickness > 0 ? plate.thickness : p.T;
+    const double dia = p.*plate.hole;
+    const double g = plate.textHeight > 0 ? plate.textHeight : t / 2;
+    const double slot = plate.slot ? p.S : 0;
+    MOC_Checks checks(plate.series);
+    checks.Positive(L"A", A);
+    checks.Positive(L"B", B);
+    checks.Positive(L"C", C);
+    checks.Positive(plate.holeKey, dia);
+    if (plate.thickness <= 0) checks.Positive(L"T", p.T);
+    if (plate.slot) checks.Positive(L"S", p.S);
     CString why;
     why.Format(L"the holes %g across at the pitch C=%g do not fit in the plate A=%g", dia, C, A);
     checks.Require(A - C > dia, why);

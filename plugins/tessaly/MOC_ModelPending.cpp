@@ -1,7 +1,0 @@
-#include "MOC_ModelPending.h"
-
-void MOC_ModelPending::Build(asm_model*& out) {
-    out = nullptr;
-    m_strMessage += CString(m_className);
-    m_strMessage += L" is not available in this version;";
-}
