@@ -2,6 +2,8 @@
 // be made from its dimensions is refused with the reason.
 #pragma once
 
+#include <cmath>
+
 #include "StdString.h"
 
 // True when ok; otherwise false, with why filled from fmt and up to three values.
@@ -9,4 +11,9 @@ inline bool Holds(bool ok, CString& why, const wchar_t* fmt, double a = 0, doubl
                   double c = 0) {
     if (!ok) why.Format(fmt, a, b, c);
     return ok;
+}
+
+// How far a tapped hole M, thread deep, reaches with its tap drill and point.
+inline double TapReach(double M, double thread) {
+    return thread + 2 + 0.85 * M / 2 * std::sqrt(3.0) / 3;
 }

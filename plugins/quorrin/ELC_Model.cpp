@@ -1,10 +1,6 @@
-// The ejector and leader component model base: the base build.
+// The ejector and leader component model base: the alterations that change
+// a dimension.
 #include "ELC_Model.h"
-
-void ELC_Model::Build(asm_model*& /*out*/) {
-    m_strMessage += L"Draw Model!";
-    m_strMessage += L";";
-}
 
 bool ELC_Model::IsDimensionAlteration(const CString& key) {
     static const wchar_t* const kKeys[] = {L"LC", L"LKC", L"LKV", L"HN", L"LK1",

@@ -3,20 +3,21 @@
 
 #include <functional>
 
-#include "API_Support.h"
+#include "ModelBase.h"
 #include "ModelParam.h"
 
-class ELC_Model : public CAPI_Support {
+// The rows of the families' tables (ELC_Model<Family>.cpp).
+struct RingRow;
+struct ShaftRow;
+struct SleeveRow;
+struct TubeRow;
+struct WasherRow;
+
+class ELC_Model : public ModelBase<ModelParam> {
 public:
-    ELC_Model() = default;
-    virtual ~ELC_Model() = default;
-
-    ModelParam m_ModelParam;  // working copy of the record
-    CString m_sAlterKey;      // the alteration being machined
-
-    virtual void RunBuild(asm_model*& out) { Build(out); }
-    // Base version: no geometry, "Draw Model!;".
-    virtual void Build(asm_model*& out);
+    // The scratch text, while the alteration machining runs: the alteration
+    // being machined.
+    CString& m_sAlterKey = m_strTemp;
 
     // Machines every ordered alteration into the main body, in the order they
     // were ordered, and reports those that found no room in the record.
@@ -65,11 +66,17 @@ protected:
     // is coloured and handed out.
     void BuildTurned(asm_model*& out, const std::function<BODY*()>& shape,
                      const std::function<void(BODY*)>& mark);
-    // Colours the bodies and makes the output assembly.
-    void FinishBuild(asm_model*& out, ENTITY_LIST& bodies);
-    // A part that cannot be made from its dimensions: the reason (one message
-    // piece, prefixed with the class name) and no model.
-    void Refuse(asm_model*& out, const char* className, const CString& why);
+    // The families: one build each, every class of a family passing its row.
+    void BuildRing(asm_model*& out, const RingRow& row);
+    void BuildShaft(asm_model*& out, const ShaftRow& row);
+    void BuildSleeve(asm_model*& out, const SleeveRow& row);
+    void BuildTube(asm_model*& out, const TubeRow& row);
+    void BuildWasher(asm_model*& out, const WasherRow& row);
+    // A part that cannot be made from its dimensions, refused in the name of
+    // its class: "<class>: <why>;" and no model.
+    void RefuseNamingClass(asm_model*& out, const char* className, const CString& why) {
+        Refuse(out, CString(className) + L": " + why);
+    }
 
 private:
     void CutEndFlat(BODY* body);

@@ -1,11 +1,13 @@
-// Sleeves along x from the start face at x = 0 to x = L, with a bore from the
-// start face and a second bore on to the end face; both mouths chamfered.
+// Sleeves WIZET, WUSTRO, WAFIN: along x from the start face at x = 0 to x = L,
+// with a bore from the start face and a second bore on to the end face; both
+// mouths chamfered.
 #include "ELC_ModelSleeves.h"
 
 #include "ELC_Checks.h"
-#include "ELC_Shapes.h"
+#include "QuorrinSeries.h"
+#include "ShapeSteps.h"
 
-using namespace elc_shapes;
+using namespace shape_steps;
 
 namespace {
 
@@ -45,68 +47,59 @@ double ScrewSleeveChamfer(double D) {
     return 1.5;
 }
 
-// Bore d over 0..L - H, counterbore D1 over the last H; chamfers 1.
-void ELC_ModelWIZET::Build(asm_model*& out) {
-    const ModelParam& p = m_ModelParam;
+// One sleeve of the table: the bore from the start face, the far bore over
+// the last farLength on to the end face, and the chamfer on both mouths (a
+// fixed size, else the field chamferField); where the bores change is
+// reported back in stepField when there is one. A sleeve sized for a screw
+// takes its bores from the screw size M (the sent D1 and d for any other
+// size) and its chamfer from D; with "HN" ordered its bore d runs through.
+struct SleeveRow {
+    const char* className;
+    double ModelParam::*bore;
+    double ModelParam::*farBore;
+    double ModelParam::*farLength;
+    double chamfer;
+    double ModelParam::*chamferField;
+    double ModelParam::*stepField;
+    bool screwSized;
+};
+
+namespace {
+
+const SleeveRow kSleeves[] = {
+    {"ELC_ModelWIZET", &ModelParam::d, &ModelParam::D1, &ModelParam::H, 1, nullptr, nullptr, false},
+    {"ELC_ModelWUSTRO", &ModelParam::d1, &ModelParam::d2, &ModelParam::t1, 0, &ModelParam::C,
+     &ModelParam::t2, false},
+    {"ELC_ModelWAFIN", &ModelParam::d, &ModelParam::D1, &ModelParam::H, 0, nullptr, nullptr, true},
+};
+
+}  // namespace
+
+void ELC_Model::BuildSleeve(asm_model*& out, const SleeveRow& row) {
+    ModelParam& p = m_ModelParam;
+    if (row.screwSized) ScrewSleeveBores(p.M, p.D1, p.d);
+    const bool through = row.screwSized && p.HN > 0;
+    const double step = through ? p.L : p.L - p.*row.farLength;
+    if (row.stepField) p.*row.stepField = step;
+    const double bore = p.*row.bore, farBore = through ? bore : p.*row.farBore;
     CString why;
-    if (!BoresFit(p, p.d, p.L - p.H, p.D1, why)) return Refuse(out, "ELC_ModelWIZET", why);
+    if (!BoresFit(p, bore, step, farBore, why)) return RefuseNamingClass(out, row.className, why);
+    const double c = row.screwSized    ? ScrewSleeveChamfer(p.D)
+                     : row.chamferField ? p.*row.chamferField
+                                        : row.chamfer;
     BuildTurned(
         out,
         [&] {
             BODY* sleeve = Cylinder(0, p.L, p.D / 2);
-            Subtract(Cylinder(0, p.L - p.H, p.d / 2), sleeve);
-            Subtract(Cylinder(p.L - p.H, p.L, p.D1 / 2), sleeve);
-            ChamferAt(sleeve, 0, 1);
-            ChamferAt(sleeve, p.L, 1);
-            return sleeve;
-        },
-        [&](BODY* sleeve) { MarkSleeve(sleeve, p.L, p.D); });
-}
-
-// Bore d1 over the first L - t1, d2 over the last t1; chamfers C. The step's
-// place comes back in t2.
-void ELC_ModelWUSTRO::Build(asm_model*& out) {
-    ModelParam& p = m_ModelParam;
-    p.t2 = p.L - p.t1;
-    CString why;
-    if (!BoresFit(p, p.d1, p.t2, p.d2, why)) return Refuse(out, "ELC_ModelWUSTRO", why);
-    BuildTurned(
-        out,
-        [&] {
-            BODY* bush = Cylinder(0, p.L, p.D / 2);
-            Subtract(Cylinder(0, p.t2, p.d1 / 2), bush);
-            Subtract(Cylinder(p.t2, p.L, p.d2 / 2), bush);
-            ChamferAt(bush, 0, p.C);
-            ChamferAt(bush, p.L, p.C);
-            return bush;
-        },
-        [&](BODY* bush) { MarkSleeve(bush, p.L, p.D); });
-}
-
-// Bore and counterbore from the screw size M (the sent D1 and d for any
-// other size); with "HN" ordered, the bore d runs through.
-void ELC_ModelWAFIN::Build(asm_model*& out) {
-    ModelParam& p = m_ModelParam;
-    ScrewSleeveBores(p.M, p.D1, p.d);
-    const bool through = p.HN > 0;
-    CString why;
-    const bool fits = through ? BoresFit(p, p.d, p.L, p.d, why)
-                              : BoresFit(p, p.d, p.L - p.H, p.D1, why);
-    if (!fits) return Refuse(out, "ELC_ModelWAFIN", why);
-    const double c = ScrewSleeveChamfer(p.D);
-    BuildTurned(
-        out,
-        [&] {
-            BODY* sleeve = Cylinder(0, p.L, p.D / 2);
-            if (through) {
-                Subtract(Cylinder(0, p.L, p.d / 2), sleeve);
-            } else {
-                Subtract(Cylinder(0, p.L - p.H, p.d / 2), sleeve);
-                Subtract(Cylinder(p.L - p.H, p.L, p.D1 / 2), sleeve);
-            }
+            Subtract(Cylinder(0, step, bore / 2), sleeve);
+            Subtract(Cylinder(step, p.L, farBore / 2), sleeve);  // none when it runs through
             ChamferAt(sleeve, 0, c);
             ChamferAt(sleeve, p.L, c);
             return sleeve;
         },
         [&](BODY* sleeve) { MarkSleeve(sleeve, p.L, p.D); });
 }
+
+void ELC_ModelWIZET::Build(asm_model*& out) { BuildSleeve(out, kSleeves[0]); }
+void ELC_ModelWUSTRO::Build(asm_model*& out) { BuildSleeve(out, kSleeves[1]); }
+void ELC_ModelWAFIN::Build(asm_model*& out) { BuildSleeve(out, kSleeves[2]); }

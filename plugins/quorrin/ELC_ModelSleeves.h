@@ -1,23 +1,6 @@
-// Sleeves with two bores: counterbored at the far end, stepped by t1, and
-// counterbored for a screw size.
+// Sleeves WIZET, WUSTRO, WAFIN: the bores and chamfer of the sleeve
+// counterbored for a screw size (WAFIN).
 #pragma once
-
-#include "ELC_Model.h"
-
-class ELC_ModelWIZET : public ELC_Model {
-public:
-    void Build(asm_model*& out) override;
-};
-
-class ELC_ModelWUSTRO : public ELC_Model {
-public:
-    void Build(asm_model*& out) override;
-};
-
-class ELC_ModelWAFIN : public ELC_Model {
-public:
-    void Build(asm_model*& out) override;
-};
 
 // Counterbore D1 and bore d of the screw size M; false for a size not listed.
 bool ScrewSleeveBores(double M, double& D1, double& d);

@@ -8,10 +8,11 @@
 #include <cmath>
 
 #include "ELC_Checks.h"
-#include "ELC_Shapes.h"
+#include "QuorrinSeries.h"
+#include "ShapeSteps.h"
 #include "EntityRef.h"
 
-using namespace elc_shapes;
+using namespace shape_steps;
 
 namespace {
 
@@ -34,21 +35,21 @@ void ELC_ModelWISKE::Build(asm_model*& out) {
     if (!Holds(p.D > 1 && p.L > 10, why,
                L"the pin needs a diameter D above 1 and a length L beyond its 10 mm end step (D=%g, L=%g)",
                p.D, p.L))
-        return Refuse(out, "ELC_ModelWISKE", why);
+        return RefuseNamingClass(out, "ELC_ModelWISKE", why);
     if (!Holds(p.d1 > 0 && p.d2 > p.d1 && p.d2 < p.D - 1 && p.L1 > 0 && p.L1 < p.L, why,
                L"the bores d1=%g over L1 and d2=%g beyond must fit inside the end step of D=%g",
                p.d1, p.d2, p.D))
-        return Refuse(out, "ELC_ModelWISKE", why);
+        return RefuseNamingClass(out, "ELC_ModelWISKE", why);
     const CapScrew cs = CapScrewFor(p.D, p.L1);
     if (!Holds(cs.head < p.d2 && cs.k < p.d1, why,
                L"the M%g cap screw (head %g across) does not pass the bores d1=%g, d2=%g", cs.k,
                cs.head, p.d1))
-        return Refuse(out, "ELC_ModelWISKE", why);
+        return RefuseNamingClass(out, "ELC_ModelWISKE", why);
 
     ENTITY_LIST bodies;
     API_BEGIN
         BODY* pin = Cylinder(0, p.L - 10, p.D / 2);
-        Unite(Cylinder(p.L - 10, p.L, p.D / 2 - 0.5), pin);
+        UniteInto(Cylinder(p.L - 10, p.L, p.D / 2 - 0.5), pin);
         Subtract(Cylinder(0, p.L1, p.d1 / 2), pin);
         Subtract(Cylinder(p.L1, p.L, p.d2 / 2), pin);
         ChamferAt(pin, 0, 1);
@@ -62,7 +63,7 @@ void ELC_ModelWISKE::Build(asm_model*& out) {
         api_kvz_solid_cylinder(screw, SPAposition(0, 0, 0), SPAposition(0, 0, k), cs.head / 2);
         BODY* shank = nullptr;
         api_kvz_solid_cylinder(shank, SPAposition(0, 0, k), SPAposition(0, 0, k + cs.length), k / 2);
-        Unite(shank, screw);
+        UniteInto(shank, screw);
         BODY* socket = nullptr;
         api_make_prism(k / 2, corner, corner, 6, socket);
         Move(socket, SPAvector(0, 0, k / 4));

@@ -7,7 +7,8 @@
 #include <cmath>
 
 #include "ELC_Checks.h"
-#include "ELC_Shapes.h"
+#include "QuorrinSeries.h"
+#include "EntityRef.h"
 
 double PillarThread(double D) {
     if (D < 16) return 5;
@@ -33,13 +34,13 @@ void ELC_ModelWOPLE::Build(asm_model*& out) {
     CString why;
     if (!Holds(p.D > 0 && p.L > 0, why, L"a pillar needs a diameter D and a length L (D=%g, L=%g)",
                p.D, p.L))
-        return Refuse(out, "ELC_ModelWOPLE", why);
+        return RefuseNamingClass(out, "ELC_ModelWOPLE", why);
     const double reach = p.lEff + 2 + 0.85 * p.M / 2 * std::sqrt(3.0) / 3;
     // Without a thread size the kernel refuses the hole and says so; the
     // pillar is still made.
     if (!Holds(p.M <= 0 || (p.M < p.D && reach < p.L), why,
                L"the tapped hole M%g, %g deep, must fit in the pillar of D=%g", p.M, p.lEff, p.D))
-        return Refuse(out, "ELC_ModelWOPLE", why);
+        return RefuseNamingClass(out, "ELC_ModelWOPLE", why);
     const double c = PillarChamfer(p.D);
     ENTITY_LIST bodies;
     API_BEGIN

@@ -1,12 +1,5 @@
-// The support pillar with a tapped hole in its end face.
+// The thread and chamfer of the support pillar with a tapped end hole.
 #pragma once
-
-#include "ELC_Model.h"
-
-class ELC_ModelWOPLE : public ELC_Model {
-public:
-    void Build(asm_model*& out) override;
-};
 
 // The end face's thread from the pillar's diameter, for "MC": 5 up to 14, 10
 // from 16 to 20, 12 from 25 to 50, 16 from 55 to 80, 20 from 100; between the

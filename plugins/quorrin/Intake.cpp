@@ -71,6 +71,14 @@ void Alternate(ParamMap& m, double& field, const wchar_t* shortKey, const wchar_
 
 }  // namespace
 
+// d2 is read from "d2" while D2 is (near) zero, else from "dd2" (and from
+// "dd2" too when "d2" gives less than 0.01). The other long forms (dd, tt,
+// dd1, ll, l1..l3) win by their own value, not by a control.
+const kelvara_alternate_key kQuorrinAlternateKeys[] = {
+    {"D2", "d2", "dd2"},
+};
+const int kQuorrinAlternateKeyCount = KELVARA_COUNT_OF(kQuorrinAlternateKeys);
+
 void ReadQuorrinPairs(const CStringArray& names, const CStringArray& values, ModelParam& r) {
     const int n = names.GetSize();
     for (int i = 0; i < n; ++i) {
@@ -114,14 +122,15 @@ void ReadQuorrinKeys(ParamMap& m, ModelParam& r) {
     Alternate(m, r.t, L"t", L"tt");
     // d2 is read from "d2" while D2 is (near) zero, else from "dd2"; a d2
     // below 0.01 falls back to "dd2".
-    const double d2 = m[L"d2"];
-    const double dd2 = m[L"dd2"];
+    const CString d2Key(kQuorrinAlternateKeys[0].short_key), dd2Key(kQuorrinAlternateKeys[0].long_key);
+    const double d2 = m[d2Key];
+    const double dd2 = m[dd2Key];
     if (std::fabs(r.D2) < 0.1 && d2 >= 0.01) {
         r.d2 = d2;
-        m.MarkUnused(L"dd2");
+        m.MarkUnused(dd2Key);
     } else {
         r.d2 = dd2;
-        m.MarkUnused(L"d2");
+        m.MarkUnused(d2Key);
     }
 }
 
@@ -168,9 +177,9 @@ std::vector<CString> QuorrinUnusedKeys(const CStringArray& names, const CStringA
         names, values, [&](ParamMap& m, ModelParam& r) { ReadAll(names, values, m, r); });
 }
 
-void CreateACISMold24_JAP(CStringArray& names, CStringArray& values, asm_model*& model,
-                          SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
-                          CStringArray& outList) {
+void KELVARA_ENTRY_POINT(CStringArray& names, CStringArray& values, asm_model*& model,
+                         SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
+                         CStringArray& outList) {
     ModelParam rec;
     ReadQuorrinInput(names, values, attrNames, attrValues, rec);
     FinishEntry(rec, DispatchModel, model, pos, outList);

@@ -6,6 +6,8 @@
 #include "EntryPoint.h"
 #include "ModelParam.h"
 #include "PluginExport.h"
+#include "PluginInfo.h"
+#include "PluginTable.h"
 
 // Per pair, in arrival order: the text key Char and the ordered alterations
 // (HC ... WKF and BT above -0.5), whose names are recorded into add. Beyond
@@ -22,11 +24,14 @@ void ReadQuorrinKeys(ParamMap& map, ModelParam& rec);
 void ReadQuorrinInput(const CStringArray& names, const CStringArray& values,
                       const CStringArray& attrNames, const CStringArray& attrValues,
                       ModelParam& rec);
+// The keys read from one of two keys by a control, as hosts are told them.
+extern const kelvara_alternate_key kQuorrinAlternateKeys[];
+extern const int kQuorrinAlternateKeyCount;
 // Sent keys whose value never reaches the record.
 std::vector<CString> QuorrinUnusedKeys(const CStringArray& names, const CStringArray& values);
 
 // The building entry point, bound by hosts under its decorated name.
-KELVARA_EXPORT void CreateACISMold24_JAP(CStringArray& names, CStringArray& values,
-                                         asm_model*& model, SPAposition& pos,
-                                         CStringArray& attrNames, CStringArray& attrValues,
-                                         CStringArray& outList);
+KELVARA_EXPORT void KELVARA_ENTRY_POINT(CStringArray& names, CStringArray& values,
+                                        asm_model*& model, SPAposition& pos,
+                                        CStringArray& attrNames, CStringArray& attrValues,
+                                        CStringArray& outList);

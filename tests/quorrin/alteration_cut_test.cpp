@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AlterationSizes.h"
+#include "ELC_AlterationSizeSteps.h"
 #include "ELC_Model.h"
 #include "EntityRef.h"
 #include "../framework/cstring_print.h"

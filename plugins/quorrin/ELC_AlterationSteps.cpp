@@ -6,13 +6,14 @@
 // <key>:<kernel text>;") and the part goes out without it.
 #include <cmath>
 
-#include "AlterationSizes.h"
+#include "ELC_AlterationSizeSteps.h"
 #include "ELC_Model.h"
 #include "EntityRef.h"
+#include "ShapeSteps.h"
+
+using shape_steps::kPi;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void CutBlock(BODY* body, const SPAposition& p1, const SPAposition& p2) {
     BODY* tool = nullptr;

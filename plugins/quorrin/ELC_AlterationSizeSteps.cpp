@@ -1,4 +1,5 @@
-#include "AlterationSizes.h"
+// The sizes the alteration machining looks up from the part's dimensions.
+#include "ELC_AlterationSizeSteps.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "ELC_Model.h"
-#include "ELC_Shapes.h"
 #include "Engraving.h"
-#include "ModelColour.h"
+#include "ShapeSteps.h"
 
-using namespace elc_shapes;
+using namespace shape_steps;
 
 BODY* ELC_Model::Cylinder(double x0, double x1, double r) {
     if (std::fabs(x1 - x0) <= SPAresabs || r <= SPAresabs) return nullptr;
@@ -69,16 +68,4 @@ void ELC_Model::BuildTurned(asm_model*& out, const std::function<BODY*()>& shape
     API_END
     AppendError(result, "Build");
     FinishBuild(out, bodies);
-}
-
-void ELC_Model::FinishBuild(asm_model*& out, ENTITY_LIST& bodies) {
-    ModelParam& p = m_ModelParam;
-    p.OutPos[0] = p.OutPos[1] = p.OutPos[2] = 0;
-    SetEntitiesColor(bodies, ColourFromAttributes(p.ad_ColorR, p.ad_ColorG, p.ad_ColorB));
-    MakeAssembly(out, bodies, p.Order);
-}
-
-void ELC_Model::Refuse(asm_model*& out, const char* className, const CString& why) {
-    m_strMessage += CString(className) + L": " + why + L";";
-    out = nullptr;
 }

@@ -1,0 +1,13 @@
+// The conical lead-in and neck that start the pins pressed in from their
+// start face: the lead-in narrows the neck over its first 7 mm.
+#pragma once
+
+#include "ModelParam.h"
+#include "ShapeSteps.h"
+
+// The lead-in narrows the neck's diameter by this over its 7 mm.
+constexpr double kLeadInNarrowing = 2 * 7 * shape_steps::kPi / 18;
+
+// The neck lEff must be longer than its lead-in and narrower than the body
+// D, and wider than the lead-in narrows; otherwise false with why.
+bool LeadInFits(const ModelParam& p, CString& why);
