@@ -2,7 +2,7 @@
 // values.
 #include <cmath>
 
-#include "CSCU_Model.h"
+#include "SCU_Model.h"
 #include "SkellanIntake.h"
 
 namespace {
@@ -56,25 +56,32 @@ const DimensionKey kDimensionKeys[] = {
     {L"K", &ModelParam::K},     {L"G", &ModelParam::G},     {L"tt", &ModelParam::tt},
 };
 
-// A dimension read from its short key while its control is (near) zero, else
-// from its long key.
-struct AlternateKey {
+// The record fields of each row of kSkellanAlternateKeys, in its order: the
+// control and the dimension read from the short or the long key.
+struct AlternateFields {
     double ModelParam::*control;
     double ModelParam::*field;
-    const wchar_t* shortKey;
-    const wchar_t* longKey;
 };
-// In this order; T is its own control.
-const AlternateKey kAlternates[] = {
-    {&ModelParam::T, &ModelParam::T, L"t", L"T"},   {&ModelParam::D, &ModelParam::d, L"d", L"dd"},
-    {&ModelParam::L, &ModelParam::l, L"l", L"ll"},  {&ModelParam::H, &ModelParam::h, L"h", L"hh"},
-    {&ModelParam::A, &ModelParam::a, L"a", L"aa"},  {&ModelParam::N, &ModelParam::n, L"n", L"nn"},
-    {&ModelParam::F, &ModelParam::f, L"f", L"ff"},  {&ModelParam::E, &ModelParam::e, L"e", L"ee"},
+const AlternateFields kAlternateFields[] = {
+    {&ModelParam::T, &ModelParam::T}, {&ModelParam::D, &ModelParam::d},
+    {&ModelParam::L, &ModelParam::l}, {&ModelParam::H, &ModelParam::h},
+    {&ModelParam::A, &ModelParam::a}, {&ModelParam::N, &ModelParam::n},
+    {&ModelParam::F, &ModelParam::f}, {&ModelParam::E, &ModelParam::e},
 };
 // Below this a picked d or a counts as missing and is read from its long key.
 const double kMissing = 0.001;
 
 }  // namespace
+
+// A dimension read from its short key while its control is (near) zero, else
+// from its long key. In this order; T is its own control.
+const kelvara_alternate_key kSkellanAlternateKeys[] = {
+    {"T", "t", "T"},   {"D", "d", "dd"}, {"L", "l", "ll"}, {"H", "h", "hh"},
+    {"A", "a", "aa"},  {"N", "n", "nn"}, {"F", "f", "ff"}, {"E", "e", "ee"},
+};
+const int kSkellanAlternateKeyCount = KELVARA_COUNT_OF(kSkellanAlternateKeys);
+static_assert(KELVARA_COUNT_OF(kSkellanAlternateKeys) == KELVARA_COUNT_OF(kAlternateFields),
+              "one row of record fields per alternate key");
 
 void ReadSkellanPairs(const CStringArray& names, const CStringArray& values, ModelParam& r) {
     const int n = names.GetSize();
@@ -101,12 +108,15 @@ void ReadSkellanKeys(ParamMap& m, ModelParam& r) {
         if (m.Contains(a.key)) m.Get(a.key);
 
     // The short key while the control is (near) zero, else the long key.
-    for (const auto& k : kAlternates) {
+    for (int i = 0; i < kSkellanAlternateKeyCount; ++i) {
+        const AlternateFields& k = kAlternateFields[i];
+        const CString shortKey(kSkellanAlternateKeys[i].short_key);
+        const CString longKey(kSkellanAlternateKeys[i].long_key);
         if (std::fabs(r.*k.control) < 0.1) {
-            r.*k.field = m[k.shortKey];
+            r.*k.field = m[shortKey];
         } else {
-            r.*k.field = m[k.longKey];
-            m.MarkUnused(k.shortKey);
+            r.*k.field = m[longKey];
+            m.MarkUnused(shortKey);
         }
     }
     // A bore or size still missing is read from its long key.
@@ -141,9 +151,9 @@ std::vector<CString> SkellanUnusedKeys(const CStringArray& names, const CStringA
         names, values, [&](ParamMap& m, ModelParam& r) { ReadAll(names, values, m, r); });
 }
 
-void CreateACISMold17_JAP(CStringArray& names, CStringArray& values, asm_model*& model,
-                          SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
-                          CStringArray& outList) {
+void KELVARA_ENTRY_POINT(CStringArray& names, CStringArray& values, asm_model*& model,
+                         SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
+                         CStringArray& outList) {
     ModelParam rec;
     ReadSkellanInput(names, values, attrNames, attrValues, rec);
     FinishEntry(rec, DispatchModel, model, pos, outList);

@@ -6,6 +6,8 @@
 #include "EntryPoint.h"
 #include "ModelParam.h"
 #include "PluginExport.h"
+#include "PluginInfo.h"
+#include "PluginTable.h"
 
 // Per pair, in arrival order: the ordered alterations (value above -0.5), their
 // fields set and their names recorded into add. Beyond 18 names the value is
@@ -23,11 +25,15 @@ void ReadSkellanAttribute(const CString& key, const CString& value, ModelParam& 
 void ReadSkellanInput(const CStringArray& names, const CStringArray& values,
                       const CStringArray& attrNames, const CStringArray& attrValues,
                       ModelParam& rec);
+// The dimensions read from a short or a long key by a control, as hosts are
+// told them.
+extern const kelvara_alternate_key kSkellanAlternateKeys[];
+extern const int kSkellanAlternateKeyCount;
 // Sent keys whose value never reaches the record.
 std::vector<CString> SkellanUnusedKeys(const CStringArray& names, const CStringArray& values);
 
 // The building entry point, bound by hosts under its decorated name.
-KELVARA_EXPORT void CreateACISMold17_JAP(CStringArray& names, CStringArray& values,
-                                         asm_model*& model, SPAposition& pos,
-                                         CStringArray& attrNames, CStringArray& attrValues,
-                                         CStringArray& outList);
+KELVARA_EXPORT void KELVARA_ENTRY_POINT(CStringArray& names, CStringArray& values,
+                                        asm_model*& model, SPAposition& pos,
+                                        CStringArray& attrNames, CStringArray& attrValues,
+                                        CStringArray& outList);

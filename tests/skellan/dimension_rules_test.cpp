@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "CSCU_DimensionRules.h"
+#include "SCU_DimensionRules.h"
 #include "SkellanIntake.h"
 #include "../support/catalog.h"
 

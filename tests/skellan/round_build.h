@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "../support/plugin_build.h"
-#include "CSCU_Model.h"
+#include "SCU_Model.h"
 #include "EntityRef.h"
 #include "SkellanIntake.h"
 #include "kernel/kernel.hxx"

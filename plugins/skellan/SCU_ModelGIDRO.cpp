@@ -2,13 +2,13 @@
 // outside gets a lead-in of tan 15° across by 1 along the axis at the top and
 // 0.5 by 0.5 at the bottom; the bore tan 10° across by 1 at the top and
 // tan 15° across by 3 at the bottom. The across distance lies in the end face.
-#include "CSCU_ModelGIDRO.h"
+#include "SkellanSeries.h"
 
 #include <cmath>
 
-#include "RoundParts.h"
+#include "ShapeSteps.h"
 
-using namespace scu_round;
+using namespace shape_steps;
 
 void CSCU_ModelGIDRO::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
@@ -16,9 +16,7 @@ void CSCU_ModelGIDRO::Build(asm_model*& out) {
 
     if (dd >= D && D > 0) {
         // A bore that takes the whole tube leaves nothing to hand out.
-        m_strMessage += L"The bore dd is not smaller than the outside diameter D: no bushing;";
-        out = nullptr;
-        return;
+        return Refuse(out, L"The bore dd is not smaller than the outside diameter D: no bushing");
     }
 
     ENTITY_LIST bodies;

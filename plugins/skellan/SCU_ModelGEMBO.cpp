@@ -4,25 +4,25 @@
 // A loose pin 8 across, with a spherical end towards -y and a chamfered top
 // end, lies in the cross bore; its length grows with W. The part number is
 // marked on the base's side face y = -W/2.
-#include "CSCU_ModelGEMBO.h"
+#include "SkellanSeries.h"
 
 #include <cmath>
 
-#include "RoundParts.h"
+#include "ShapeSteps.h"
 
-using namespace scu_round;
+using namespace shape_steps;
 
 CString CSCU_ModelGEMBO::Fault() const {
     const ModelParam& p = m_ModelParam;
     if (!AllFinite({p.A, p.B, p.L, p.S, p.W}))
-        return L"A dimension of the block is not a finite number;";
+        return L"A dimension of the block is not a finite number";
     if (p.L <= 0 || p.A <= 0 || p.B <= p.A || p.W < p.B)
         return L"The rail block needs a length L and a slot A narrower than the rails' outside B, "
-               L"within the width W;";
+               L"within the width W";
     if (p.B - p.A <= 8)
-        return L"The rails between A and B are too thin for the cross bore;";
+        return L"The rails between A and B are too thin for the cross bore";
     if (p.S < 0 || p.S >= p.W - 10)
-        return L"The bottom reliefs need S below W - 10;";
+        return L"The bottom reliefs need S below W - 10";
     return CString();
 }
 
@@ -30,11 +30,7 @@ void CSCU_ModelGEMBO::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
     p.OutPos[0] = p.OutPos[1] = p.OutPos[2] = 0;
     const CString why = Fault();
-    if (!why.IsEmpty()) {
-        m_strMessage += why;
-        out = nullptr;
-        return;
-    }
+    if (!why.IsEmpty()) return Refuse(out, why);
     const double L = p.L, W = p.W, A = p.A, B = p.B, S = p.S;
     // The pin's length by the block's width.
     const double n = W > 40 ? 40 : (W > 30 ? 25 : 20);

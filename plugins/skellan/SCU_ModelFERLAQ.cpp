@@ -5,13 +5,13 @@
 // underside runs B from x = 0. The ordered alterations are cut, the end face
 // x = 0 is tapped M (the GOSKIN variant also the end face x = L, size Q), and
 // the part number is marked on the -y side of the shaft.
-#include "CSCU_ModelFERLAQ.h"
+#include "SkellanSeries.h"
 
 #include <algorithm>
 
-#include "RoundParts.h"
+#include "ShapeSteps.h"
 
-using namespace scu_round;
+using namespace shape_steps;
 
 namespace {
 
@@ -25,32 +25,32 @@ CString CSCU_ModelFERLAQ::Fault() const {
     CString why;
     if (!AllFinite({p.D, p.L, p.F, p.P, p.C, p.W, p.B, p.D1, p.M, p.Q, p.V, p.H_alt, p.K_alt,
                     p.SCB_alt, p.SSC, p.WSC, p.X, p.T}))
-        return L"A dimension of the shaft is not a finite number;";
+        return L"A dimension of the shaft is not a finite number";
     if (form < 1 || form > 3) {
         why.Format(L"The end form ad_righttype=%d is not 1 (pin), 2 (flatted end) or 3 (pin with "
-                   L"groove): no shaft;",
+                   L"groove): no shaft",
                    form);
         return why;
     }
     if (p.D <= 0 || p.L <= 0 || p.F <= 0 || p.F >= p.L)
-        return L"The shaft needs a diameter D and a length L longer than its end form F;";
+        return L"The shaft needs a diameter D and a length L longer than its end form F";
     if (form != 2 && p.Order.Find(L"-PMC") >= 0 && p.PMC <= 0)
-        return L"The part number orders a changed pin diameter (-PMC) but PMC is not given;";
+        return L"The part number orders a changed pin diameter (-PMC) but PMC is not given";
     if (form == 1 && (p.P <= 0 || p.P >= p.D))
-        return L"The end pin needs a diameter P above 0 and below D;";
+        return L"The end pin needs a diameter P above 0 and below D";
     if (form == 3 && (p.P <= 1 || p.P >= p.D || p.F <= 1))
-        return L"The grooved end pin needs a diameter P above 1 and below D and a length F above 1;";
+        return L"The grooved end pin needs a diameter P above 1 and below D and a length F above 1";
     if (form == 2 && (p.W <= 0 || p.W >= p.D))
-        return L"The flatted end needs its width across flats W above 0 and below D;";
+        return L"The flatted end needs its width across flats W above 0 and below D";
     const double tip = form == 2 ? p.D : p.P;
-    if (p.C < 0 || p.C >= tip / 2) return L"The end chamfer C does not fit the shaft's ends;";
+    if (p.C < 0 || p.C >= tip / 2) return L"The end chamfer C does not fit the shaft's ends";
     if (p.B > 0 && (p.D1 <= 0 || p.D1 >= p.D || p.B >= p.L - p.F))
-        return L"The standard flat needs a height D1 below D and a length B within the shaft;";
+        return L"The standard flat needs a height D1 below D and a length B within the shaft";
     if (p.M > 0 && (p.M >= p.D || 2.75 * p.M >= p.L - p.F))
-        return L"The end tap M does not fit the shaft;";
-    if (m_ModelParam.Type == CString(kFarTapType) &&
+        return L"The end tap M does not fit the shaft";
+    if (TypeIsOneOf({kFarTapType}) &&
         (p.Q <= 0 || p.Q >= (form == 2 ? p.W : p.P) || 2.75 * p.Q >= p.L))
-        return L"The tap Q in the end form does not fit it;";
+        return L"The tap Q in the end form does not fit it";
     return OrderedAlterationsFault();
 }
 
@@ -61,11 +61,7 @@ void CSCU_ModelFERLAQ::Build(asm_model*& out) {
     p.OutPos[0] = p.OutPos[1] = p.OutPos[2] = 0;
 
     const CString why = Fault();
-    if (!why.IsEmpty()) {
-        m_strMessage += why;
-        out = nullptr;
-        return;
-    }
+    if (!why.IsEmpty()) return Refuse(out, why);
     const double D = p.D, L = p.L, F = p.F, P = p.P, C = p.C, W = p.W;
     const double s = L - F;  // where the end form starts
     const SPAposition origin(0, 0, 0), farEnd(L, 0, 0);
@@ -108,7 +104,7 @@ void CSCU_ModelFERLAQ::Build(asm_model*& out) {
 
         CutOrderedAlterations(shaft);
         CutEndTap(shaft, p.M, false);
-        if (p.Type == CString(kFarTapType)) CutEndTap(shaft, p.Q, true);
+        if (TypeIsOneOf({kFarTapType})) CutEndTap(shaft, p.Q, true);
         ChamferByRay(shaft, farEnd, SPAvector(-L, -D / 2, 0), C, 0);
 
         if (shaft && IsPartNumberOn() == 1) {

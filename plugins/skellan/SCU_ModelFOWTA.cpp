@@ -3,13 +3,13 @@
 // diameter M up to x = L + l. A hexagon socket B across flats and H deep, with
 // a pointed bottom, is sunk into the head face. The head and shoulder edges
 // are chamfered 0.5, the thread end 0.075 M.
-#include "CSCU_ModelFOWTA.h"
+#include "SkellanSeries.h"
 
 #include <cmath>
 
-#include "RoundParts.h"
+#include "ShapeSteps.h"
 
-using namespace scu_round;
+using namespace shape_steps;
 
 void CSCU_ModelFOWTA::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;

@@ -3,22 +3,16 @@
 
 #include <initializer_list>
 
-#include "API_Support.h"
+#include "ModelBase.h"
 #include "ModelParam.h"
 
-class CSCU_Model : public CAPI_Support {
+class CSCU_Model : public ModelBase<ModelParam> {
 public:
-    CSCU_Model() = default;
-    virtual ~CSCU_Model() = default;
-
-    ModelParam m_ModelParam;   // working copy of the record
     CString m_strAlteration;   // the alteration being cut, set by the build
 
     // Builds unless the record's dimensions cannot make the part: then no
     // model and "Cannot build <series>: <key>=<value> is not above 0, ...;".
-    virtual void RunBuild(asm_model*& out);
-    // Base version: no geometry, "Draw Model!;".
-    virtual void Build(asm_model*& out);
+    void RunBuild(asm_model*& out) override;
 
     // Cuts the alteration named by m_strAlteration into the shaft lying along
     // +x from x = 0: "SC", "SCW", "SCM", "BHX", "SSC" and "WSC"; any other name
@@ -33,8 +27,8 @@ public:
 
 protected:
     // Why the ordered alteration name cannot be cut into a shaft of diameter D
-    // and length L with the end form F long (a message piece), or empty when
-    // it can.
+    // and length L with the end form F long (a message piece without its
+    // ';'), or empty when it can.
     CString AlterationFault(const CString& name) const;
     // The first fault among the ordered alterations, or empty.
     CString OrderedAlterationsFault() const;
@@ -48,14 +42,9 @@ protected:
     static bool AllFinite(std::initializer_list<double> values);
     // Across flats and flat length of the wrench flats on a shaft of diameter D.
     static void WrenchFlats(double D, double& across, double& length);
-    // Colour from the record (0..255 per channel, /255, clamped).
-    rgb_color RecordColour() const;
-    // The common ending of a build: colour every body and hand them out as an
-    // assembly named after the Order text.
-    void FinishBuild(asm_model*& out, ENTITY_LIST& bodies);
-    // FinishBuild for builds whose dimensions may meet in a way the kernel
-    // cannot make: when a body is missing or not a valid closed solid, the
-    // message says so, naming the part, and no model is handed out.
+    // The base FinishBuild for builds whose dimensions may meet in a way the
+    // kernel cannot make: when a body is missing or not a valid closed solid,
+    // the message says so, naming the part, and no model is handed out.
     void FinishCheckedBuild(asm_model*& out, ENTITY_LIST& bodies, const wchar_t* part);
     // Chamfers the edge that the ray from p along v meets first (nothing when
     // it meets none); d1 is measured on the face that the ray from q along w

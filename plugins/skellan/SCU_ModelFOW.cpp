@@ -4,11 +4,11 @@
 // narrows the base. Rails up to 80 high get grooves tilted into the corner
 // (45 degrees up to 50 high, 30 above), from 81 on straight slots 0.2 wide
 // and 2 high. The part number is marked on the base's side face y = -b/2.
-#include "CSCU_ModelFOW.h"
+#include "SkellanSeries.h"
 
-#include "RoundParts.h"
+#include "ShapeSteps.h"
 
-using namespace scu_round;
+using namespace shape_steps;
 
 namespace {
 
@@ -26,14 +26,14 @@ CString CSCU_ModelFOW::Fault() const {
     const ModelParam& p = m_ModelParam;
     double h = 0, b = 0, r = 0;
     if (!AllFinite({p.A, p.L, p.T, p.W, p.tt, p.TC, p.HC}))
-        return L"A dimension of the base plate is not a finite number;";
+        return L"A dimension of the base plate is not a finite number";
     Sizes(p, h, b, r);
     if (p.L <= 0 || h <= 3 || b <= 0)
-        return L"The base plate needs a length L, a base height above 3 and a base width;";
+        return L"The base plate needs a length L, a base height above 3 and a base width";
     // A rail as wide as the base or wider is built all the same: the plate is
     // then the rail alone, its root grooves cut into its sides at height h.
     if (p.A <= 0 || r <= h + 2)
-        return L"The rail needs a width A and a height above the base;";
+        return L"The rail needs a width A and a height above the base";
     return CString();
 }
 
@@ -41,11 +41,7 @@ void CSCU_ModelFOW::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
     p.OutPos[0] = p.OutPos[1] = p.OutPos[2] = 0;
     const CString why = Fault();
-    if (!why.IsEmpty()) {
-        m_strMessage += why;
-        out = nullptr;
-        return;
-    }
+    if (!why.IsEmpty()) return Refuse(out, why);
     double h = 0, b = 0, r = 0;
     Sizes(p, h, b, r);
     const double L = p.L, A = p.A, T = p.T;

@@ -3,10 +3,10 @@
 // flats, the filled standard flat, wrench flats), tapped holes and end taps.
 #include <cmath>
 
-#include "CSCU_Model.h"
-#include "RoundParts.h"
+#include "SCU_Model.h"
+#include "ShapeSteps.h"
 
-using namespace scu_round;
+using namespace shape_steps;
 
 namespace {
 
@@ -56,25 +56,25 @@ CString CSCU_Model::AlterationFault(const CString& name) const {
     // SC-B, which leaves the rest of the shaft unless SC-B spans it all.
     if (name == CString(L"SC")) {
         if (p.H_alt <= 0 && p.SCB_alt >= p.L)
-            return L"The flat SC with no height H would take the whole shaft over SC-B;";
+            return L"The flat SC with no height H would take the whole shaft over SC-B";
     } else if (name == CString(L"SCW")) {
         if (p.K_alt <= 0 && p.SCB_alt >= p.L)
-            return L"The flats SCW with no width K would take the whole shaft over SCW-B;";
+            return L"The flats SCW with no width K would take the whole shaft over SCW-B";
     } else if (name == CString(L"SCM")) {
         const TappedFlat f = TappedFlatFor(p.D);
         if (f.height >= p.D || f.length >= p.L)
-            return L"The tapped flat SCM does not fit this shaft diameter or length;";
+            return L"The tapped flat SCM does not fit this shaft diameter or length";
     } else if (name == CString(L"BHX")) {
         if (p.B <= 0 || p.B > p.L || p.D1 <= 0 || p.D1 >= p.D)
-            return L"BHX fills the standard flat: it needs the flat length B and height D1;";
+            return L"BHX fills the standard flat: it needs the flat length B and height D1";
     } else if (name == CString(L"SSC") || name == CString(L"WSC")) {
         double w = 0, e = 0;
         WrenchFlats(p.D, w, e);
         const double g = p.L - p.F - (name == CString(L"SSC") ? p.SSC : p.WSC);
-        if (w >= p.D) return L"No wrench flats are made on a shaft of this diameter;";
-        if (g - e < 0 || g > p.L) return L"The wrench flats do not fit within the shaft;";
+        if (w >= p.D) return L"No wrench flats are made on a shaft of this diameter";
+        if (g - e < 0 || g > p.L) return L"The wrench flats do not fit within the shaft";
         if (name == CString(L"WSC") && (p.X < 0 || p.X + e > p.L))
-            return L"The second pair of wrench flats WSC needs its position X within the shaft;";
+            return L"The second pair of wrench flats WSC needs its position X within the shaft";
     }
     return CString();
 }

@@ -4,11 +4,11 @@
 // D, then P for the last F, tapped M at x = 0, with chamfered and rounded
 // shoulders. Ends are chamfered C, the ordered alterations are cut and the
 // part number is marked on the -y side of the diameter D.
-#include "CSCU_ModelFERLUV.h"
+#include "SkellanSeries.h"
 
-#include "RoundParts.h"
+#include "ShapeSteps.h"
 
-using namespace scu_round;
+using namespace shape_steps;
 
 namespace {
 
@@ -23,30 +23,30 @@ CString CSCU_ModelFERLUV::Fault() const {
     CString why;
     if (!AllFinite({p.D, p.L, p.F, p.P, p.C, p.V, p.Y, p.B, p.D1, p.M, p.H_alt, p.K_alt,
                     p.SCB_alt, p.SSC, p.WSC, p.X}))
-        return L"A dimension of the shaft is not a finite number;";
+        return L"A dimension of the shaft is not a finite number";
     if (form != 1 && form != 2) {
         why.Format(L"The shaft form ad_righttype=%d is not 1 (plain) or 2 (three stages): no "
-                   L"shaft;",
+                   L"shaft",
                    form);
         return why;
     }
-    if (p.D <= 0 || p.L <= 0) return L"The shaft needs a diameter D and a length L;";
-    const bool nearTap = p.Type != CString(kUntappedType);
-    const bool farTap = form == 1 && nearTap && p.Type != CString(kNearTapOnlyType);
+    if (p.D <= 0 || p.L <= 0) return L"The shaft needs a diameter D and a length L";
+    const bool nearTap = !TypeIsOneOf({kUntappedType});
+    const bool farTap = form == 1 && nearTap && !TypeIsOneOf({kNearTapOnlyType});
     if (form == 1) {
-        if (p.C < 0 || p.C >= p.D / 2) return L"The end chamfer C does not fit the shaft's ends;";
+        if (p.C < 0 || p.C >= p.D / 2) return L"The end chamfer C does not fit the shaft's ends";
         const double taps = (nearTap ? 1 : 0) + (farTap ? 1 : 0);
         if (p.M > 0 && taps > 0 && (p.M >= p.D || taps * 2.75 * p.M >= p.L))
-            return L"The end taps M do not fit the shaft;";
+            return L"The end taps M do not fit the shaft";
     } else {
         if (p.V <= 0 || p.V >= p.D || p.P <= 0 || p.P >= p.D || p.Y <= 0 || p.F <= 0 ||
             p.Y + p.F >= p.L)
             return L"The three-stage shaft needs end diameters V and P below D and stage lengths "
-                   L"Y and F that leave room for the middle stage;";
+                   L"Y and F that leave room for the middle stage";
         if (p.C < 0 || p.C >= p.V / 2 || p.C >= p.P / 2)
-            return L"The end chamfer C does not fit the shaft's ends;";
+            return L"The end chamfer C does not fit the shaft's ends";
         if (p.M > 0 && nearTap && (p.M >= p.V || 2.75 * p.M >= p.L - p.F))
-            return L"The end tap M does not fit the shaft;";
+            return L"The end tap M does not fit the shaft";
     }
     return OrderedAlterationsFault();
 }
@@ -55,13 +55,9 @@ void CSCU_ModelFERLUV::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
     p.OutPos[0] = p.OutPos[1] = p.OutPos[2] = 0;
     const CString why = Fault();
-    if (!why.IsEmpty()) {
-        m_strMessage += why;
-        out = nullptr;
-        return;
-    }
+    if (!why.IsEmpty()) return Refuse(out, why);
     const double D = p.D, L = p.L, F = p.F, P = p.P, C = p.C, V = p.V, Y = p.Y;
-    const bool nearTap = p.Type != CString(kUntappedType);
+    const bool nearTap = !TypeIsOneOf({kUntappedType});
     const SPAposition origin(0, 0, 0), farEnd(L, 0, 0);
 
     ENTITY_LIST bodies;
@@ -71,7 +67,7 @@ void CSCU_ModelFERLUV::Build(asm_model*& out) {
             api_kvz_solid_cylinder(shaft, origin, farEnd, D / 2);
             ChamferByRay(shaft, origin, SPAvector(L, D / 2, 0), C, 0);
             ChamferByRay(shaft, farEnd, SPAvector(-L, -D / 2, 0), C, 0);
-            if (nearTap && p.Type != CString(kNearTapOnlyType)) CutEndTap(shaft, p.M, true);
+            if (nearTap && !TypeIsOneOf({kNearTapOnlyType})) CutEndTap(shaft, p.M, true);
         } else {
             api_kvz_solid_step_cylinder(shaft, origin, Y, V / 2, L - Y - F, D / 2, F, P / 2);
             ChamferByRay(shaft, origin, SPAvector(L, P / 2, 0), C, 0);

@@ -2,7 +2,7 @@
 // within the largest size, by record field. The shafts and blocks weigh their
 // sizes against each other in their own checks; here they are kept to numbers
 // a part can have.
-#include "CSCU_DimensionRules.h"
+#include "SCU_DimensionRules.h"
 
 #include <cmath>
 #include <map>

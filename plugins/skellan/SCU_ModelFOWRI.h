@@ -1,13 +1,13 @@
 // Stepped block with two parallel counterbored bores and a cross bore.
 #pragma once
 
-#include "CSCU_Model.h"
+#include "SCU_Model.h"
 
 class CSCU_ModelFOWRI : public CSCU_Model {
 public:
     void Build(asm_model*& out) override;
 
 private:
-    // Why the block cannot be made from the record (a message piece), or empty.
+    // Why the block cannot be made from the record (a message piece without its ';'), or empty.
     CString Fault() const;
 };

@@ -1,17 +1,11 @@
 // The slide-core-unit model base: the base build and the steps every build
 // shares.
-#include "CSCU_Model.h"
+#include "SCU_Model.h"
 
 #include <cmath>
 
-#include "CSCU_DimensionRules.h"
 #include "EntityRef.h"
-#include "ModelColour.h"
-
-void CSCU_Model::Build(asm_model*& /*out*/) {
-    m_strMessage += L"Draw Model!";
-    m_strMessage += L";";
-}
+#include "SCU_DimensionRules.h"
 
 void CSCU_Model::RunBuild(asm_model*& out) {
     const CString fault = SkellanDimensionFault(m_ModelParam);
@@ -23,16 +17,6 @@ void CSCU_Model::RunBuild(asm_model*& out) {
     Build(out);
 }
 
-rgb_color CSCU_Model::RecordColour() const {
-    return ColourFromAttributes(m_ModelParam.ad_ColorR, m_ModelParam.ad_ColorG,
-                                m_ModelParam.ad_ColorB);
-}
-
-void CSCU_Model::FinishBuild(asm_model*& out, ENTITY_LIST& bodies) {
-    SetEntitiesColor(bodies, RecordColour());
-    MakeAssembly(out, bodies, m_ModelParam.Order);
-}
-
 void CSCU_Model::FinishCheckedBuild(asm_model*& out, ENTITY_LIST& bodies, const wchar_t* part) {
     bool whole = bodies.count() > 0;
     bodies.init();
@@ -40,10 +24,8 @@ void CSCU_Model::FinishCheckedBuild(asm_model*& out, ENTITY_LIST& bodies, const 
         whole = api_check_solid(AsBody(e));
     if (!whole) {
         CString why;
-        why.Format(L"The %ls could not be made as a valid solid from these dimensions;", part);
-        m_strMessage += why;
-        out = nullptr;
-        return;
+        why.Format(L"The %ls could not be made as a valid solid from these dimensions", part);
+        return Refuse(out, why);
     }
     FinishBuild(out, bodies);
 }

@@ -4,27 +4,27 @@
 // x = 0 and d beyond; a cross bore D runs through the tall part along x at
 // half its upper height. The part number is marked on the side face y = 0 of
 // the tall part, reading upwards.
-#include "CSCU_ModelFOWRI.h"
+#include "SkellanSeries.h"
 
 #include <algorithm>
 
-#include "RoundParts.h"
+#include "ShapeSteps.h"
 
-using namespace scu_round;
+using namespace shape_steps;
 
 CString CSCU_ModelFOWRI::Fault() const {
     const ModelParam& p = m_ModelParam;
     if (!AllFinite({p.A, p.B, p.C, p.D, p.D1, p.E, p.F, p.L, p.T, p.d}))
-        return L"A dimension of the block is not a finite number;";
+        return L"A dimension of the block is not a finite number";
     if (p.A <= 0 || p.B <= 0 || p.C <= 0 || p.E <= 0 || p.L <= 0)
-        return L"The block needs its width A, heights C and B and lengths E and L;";
+        return L"The block needs its width A, heights C and B and lengths E and L";
     const double bore = std::max(p.D1, p.d);
     if (p.D1 <= 0 || p.d <= 0 || p.T < 0 || p.T > p.E + p.L || p.F < 0 || bore >= p.C ||
         p.F / 2 + bore / 2 >= p.A / 2)
         return L"The bores D1 and d, T deep and F apart, do not fit the block's width A and "
-               L"height C;";
+               L"height C";
     if (p.D <= 0 || p.D >= p.B || p.D >= p.A)
-        return L"The cross bore D does not fit the block's width A and upper height B;";
+        return L"The cross bore D does not fit the block's width A and upper height B";
     return CString();
 }
 
@@ -32,11 +32,7 @@ void CSCU_ModelFOWRI::Build(asm_model*& out) {
     ModelParam& p = m_ModelParam;
     p.OutPos[0] = p.OutPos[1] = p.OutPos[2] = 0;
     const CString why = Fault();
-    if (!why.IsEmpty()) {
-        m_strMessage += why;
-        out = nullptr;
-        return;
-    }
+    if (!why.IsEmpty()) return Refuse(out, why);
     const double A = p.A, B = p.B, C = p.C, E = p.E, L = p.L, F = p.F;
 
     ENTITY_LIST bodies;

@@ -1,7 +1,0 @@
-#include "CSCU_ModelPending.h"
-
-void CSCU_ModelPending::Build(asm_model*& out) {
-    out = nullptr;
-    m_strMessage += CString(m_className);
-    m_strMessage += L" is not available in this version;";
-}
