@@ -10,9 +10,12 @@
 #include <cmath>
 
 #include "EntityRef.h"
-#include "SBALR_Geometry.h"
+#include "SBALR_ProfileSteps.h"
+#include "ShapeSteps.h"
 
 using namespace sbalr;
+using shape_steps::kPi;
+using shape_steps::Rad;
 
 namespace {
 

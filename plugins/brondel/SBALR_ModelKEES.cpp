@@ -4,7 +4,7 @@
 #include "BrondelSeries.h"
 
 #include "EntityRef.h"
-#include "SBALR_Flanged.h"
+#include "SBALR_BushingSteps.h"
 
 using namespace sbalr;
 

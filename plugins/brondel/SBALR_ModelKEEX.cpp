@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "EntityRef.h"
-#include "SBALR_Flanged.h"
+#include "SBALR_BushingSteps.h"
 
 using namespace sbalr;
 

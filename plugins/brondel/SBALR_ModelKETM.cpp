@@ -9,10 +9,11 @@
 #include <cmath>
 
 #include "EntityRef.h"
-#include "SBALR_Flanged.h"
-#include "SBALR_Geometry.h"
+#include "SBALR_BushingSteps.h"
+#include "ShapeSteps.h"
 
 using namespace sbalr;
+using shape_steps::Rad;
 
 namespace {
 

@@ -1,4 +1,5 @@
-// Small geometric pieces the sprue-bushing operations share.
+// Profile steps the sprue-bushing operations share: planar sheets, turned and
+// swept solids, and the turn of the z axis onto a direction.
 #pragma once
 
 #include <cmath>
@@ -8,9 +9,6 @@
 #include "kernel/kernel.hxx"
 
 namespace sbalr {
-
-constexpr double kPi = 3.14159265358979323846;
-inline double Rad(double degrees) { return degrees * kPi / 180.0; }
 
 // Closed polygon through the points (the first not repeated), covered into a
 // planar sheet body; null when the kernel refuses it. Consecutive repeated

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "RevolvedOutline.h"
-#include "SBALR_Geometry.h"
 #include "SBALR_Model.h"
+#include "SBALR_ProfileSteps.h"
+#include "ShapeSteps.h"
 
 using namespace sbalr;
+using shape_steps::kPi;
+using shape_steps::Rad;
 
 void CSBALR_Model::MakeTaperShank(double V, double D, double L, double G, double h_f,
                                   BODY* body) {

@@ -1,10 +1,13 @@
-#include "SBALR_Flanged.h"
+#include "SBALR_BushingSteps.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "EntityRef.h"
-#include "SBALR_Geometry.h"
+#include "ShapeSteps.h"
+
+using shape_steps::kPi;
+using shape_steps::Rad;
 
 namespace sbalr {
 

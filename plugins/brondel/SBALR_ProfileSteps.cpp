@@ -1,4 +1,6 @@
-#include "SBALR_Geometry.h"
+#include "SBALR_ProfileSteps.h"
+
+#include "ShapeSteps.h"
 
 namespace sbalr {
 
@@ -52,7 +54,7 @@ SPAtransf TurnZOnto(const SPAvector& v) {
     const SPAvector axis = z * u;
     const double s = axis.len();
     const double c = z % u;
-    if (s < 1e-12) return c > 0 ? SPAtransf() : rotate_transf(kPi, SPAvector(1, 0, 0));
+    if (s < 1e-12) return c > 0 ? SPAtransf() : rotate_transf(shape_steps::kPi, SPAvector(1, 0, 0));
     return rotate_transf(std::atan2(s, c), axis);
 }
 

@@ -2,10 +2,13 @@
 // and the second-edge pick the flange rounds use.
 #include <cmath>
 
-#include "SBALR_Geometry.h"
 #include "SBALR_Model.h"
+#include "SBALR_ProfileSteps.h"
+#include "ShapeSteps.h"
 
 using namespace sbalr;
+using shape_steps::kPi;
+using shape_steps::Rad;
 
 namespace {
 

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "SBALR_Geometry.h"
 #include "SBALR_Model.h"
+#include "SBALR_ProfileSteps.h"
+#include "ShapeSteps.h"
 
 using namespace sbalr;
+using shape_steps::kPi;
 
 namespace {
 
