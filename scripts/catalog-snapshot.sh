@@ -35,6 +35,7 @@ one() {
   echo "exit $?" >> "line$n.txt"
   # The messages name the file written; keep them free of where OUT_DIR is.
   sed -i "s#$out/#OUT/#g" "line$n.txt"
+  rm -f iop_step2acis.log  # the template import's own log
 }
 export -f one
 tr '\n' '\0' < "$jobs" | xargs -0 -P2 -I{} bash -c 'one "$1"' _ {}
