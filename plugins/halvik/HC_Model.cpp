@@ -1,26 +1,18 @@
-// The heating-item model base: the base build and the common ending of a build.
+// The heating-item model base: the steps on sheaths and templates its
+// builders share.
 #include "HC_Model.h"
 
 #include <cmath>
 
-#include "HC_Shapes.h"
+#include "HC_CylinderSteps.h"
 #include "InstallPaths.h"
-#include "ModelColour.h"
+#include "ShapeSteps.h"
 #include "TemplateImport.h"
 
-void HC_Model::Build(asm_model*& /*out*/) {
-    m_strMessage += L"Draw Model!";
-    m_strMessage += L";";
-}
-
-void HC_Model::FinishBuild(asm_model*& out, ENTITY_LIST& bodies) {
-    SetEntitiesColor(bodies, ColourFromAttributes(m_ModelParam.ad_ColorR, m_ModelParam.ad_ColorG,
-                                                  m_ModelParam.ad_ColorB));
-    MakeAssembly(out, bodies, m_ModelParam.Order);
-}
+using namespace shape_steps;
 
 void HC_Model::AddSheathSegment(BODY*& body, const SPAposition& p1, const SPAposition& p2, double d) {
-    hc_shapes::AddCylinder(*this, body, p1, p2, d);
+    hc_steps::AddCylinder(*this, body, p1, p2, d);
 }
 
 namespace {
@@ -31,7 +23,7 @@ constexpr double kFar = 10000;
 void CutBetween(BODY* body, double z0, double z1) {
     BODY* cutter = nullptr;
     api_solid_cylinder_cone(SPAposition(0, 0, z0), SPAposition(0, 0, z1), kFar, kFar, kFar, nullptr, cutter);
-    hc_shapes::Subtract(cutter, body);
+    Subtract(cutter, body);
 }
 
 BODY* CopyOf(BODY* body) {
@@ -59,18 +51,18 @@ bool HC_Model::StretchAtSlice(BODY*& body, double z0, double extra, double slice
         while (length < extra) {
             BODY* next = CopyOf(piece);
             if (!next) return false;
-            hc_shapes::Move(next, SPAvector(0, 0, length));
-            hc_shapes::Unite(next, piece);
+            Move(next, SPAvector(0, 0, length));
+            Unite(next, piece);
             length *= 2;
         }
-        hc_shapes::Move(piece, SPAvector(0, 0, slice));
+        Move(piece, SPAvector(0, 0, slice));
         if (length > extra) CutBetween(piece, z0 + extra, kFar);
-        hc_shapes::Unite(piece, lower);
+        Unite(piece, lower);
     }
     // A negative extra moves the upper part down into the lower one: the
     // body is that much shorter.
-    hc_shapes::Move(upper, SPAvector(0, 0, extra));
-    hc_shapes::Unite(upper, lower);
+    Move(upper, SPAvector(0, 0, extra));
+    Unite(upper, lower);
     api_del_entity(AsEntity(body));
     body = lower;
     return true;

@@ -1,21 +1,11 @@
 // Model base of the heating-item plug-in.
 #pragma once
 
-#include "API_Support.h"
+#include "ModelBase.h"
 #include "ModelParam.h"
 
-class HC_Model : public CAPI_Support {
+class HC_Model : public ModelBase<ModelParam> {
 public:
-    HC_Model() = default;
-    virtual ~HC_Model() = default;
-
-    ModelParam m_ModelParam;  // working copy of the record
-    CString m_strTemp;        // scratch text
-
-    virtual void RunBuild(asm_model*& out) { Build(out); }
-    // Base version: no geometry, "Draw Model!;".
-    virtual void Build(asm_model*& out);
-
     // ---------------------------------------------------------- shared steps
     // Unites a cylinder of diameter d from p1 to p2 with body; body becomes the
     // cylinder when it is still null. A segment without length adds nothing.
@@ -31,11 +21,6 @@ public:
     // holding everything the file holds; null when there is no such file or it
     // holds no solid.
     BODY* ImportTemplateBody(const CString& stem);
-
-protected:
-    // The common ending of a build: colour every body with the record colour
-    // and hand them out as an assembly named from the Order text.
-    void FinishBuild(asm_model*& out, ENTITY_LIST& bodies);
 };
 
 // Creates the model of rec.ClassType, builds it and copies the record back.

@@ -2,7 +2,7 @@
 // and shank E, and a sheath of D over L.
 #pragma once
 
-#include "HC_WholeTemplateItem.h"
+#include "HC_WholeTemplateSteps.h"
 
 class HC_ModelFRZ : public HC_WholeTemplateItem {
 public:

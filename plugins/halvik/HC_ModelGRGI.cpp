@@ -6,9 +6,9 @@
 #include "HC_ModelGRGI.h"
 
 #include "EntityRef.h"
-#include "HC_Shapes.h"
+#include "ShapeSteps.h"
 
-using namespace hc_shapes;
+using namespace shape_steps;
 
 namespace {
 bool FType(const CString& type) { return type == CString(L"RFGIM") || type == CString(L"G-RFGIM"); }
@@ -16,7 +16,7 @@ bool FType(const CString& type) { return type == CString(L"RFGIM") || type == CS
 
 CString HC_ModelGRGI::Stem() const {
     const ModelParam& p = m_ModelParam;
-    if (TypeIs(L"G-RGI")) return L"Cv_G-RGI";
+    if (TypeIsOneOf({L"G-RGI"})) return L"Cv_G-RGI";
     if (p.M4 > 0 && p.G4 < -0.5) return L"Cv_G-RGI1";
     if (p.M4 < -0.5 && p.G4 > 0) return L"Cv_G-RGI2";
     return L"Cv_G-RGI3";
@@ -39,7 +39,7 @@ void HC_ModelGRGI::Shape(BODY*& body) {
         AddSheathSegment(body, x(0), x(4), D - 2);
     } else if (TypeIsOneOf({L"RKGIM", L"RZGIM", L"FH-RKGIM", L"G-RKGIM", L"G-RZGIM"})) {
         AddSheathSegment(body, x(0), x(5), 0.8 * D);
-    } else if (TypeIs(L"RMGIM")) {
+    } else if (TypeIsOneOf({L"RMGIM"})) {
         AddSheathSegment(body, x(0), x(15), D + 1);
     } else if (FType(m_ModelParam.Type)) {
         BODY* cutter = nullptr;
@@ -47,7 +47,7 @@ void HC_ModelGRGI::Shape(BODY*& body) {
         Subtract(cutter, body);
         AddSheathSegment(body, x(0), x(8.5 - L), D);
         AddSheathSegment(body, x(0), x(13.5), D);
-    } else if (TypeIs(L"G-RGI")) {
+    } else if (TypeIsOneOf({L"G-RGI"})) {
         AddSheathSegment(body, x(0), x(4), 0.8 * D);
     }
 }

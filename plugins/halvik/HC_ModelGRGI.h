@@ -2,7 +2,7 @@
 // of the type are added there.
 #pragma once
 
-#include "HC_TemplateHeater.h"
+#include "HC_TemplateHeaterSteps.h"
 
 class HC_ModelGRGI : public HC_TemplateHeater {
 public:

@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "EntityRef.h"
-#include "HC_Shapes.h"
+#include "ShapeSteps.h"
 
-using namespace hc_shapes;
+using namespace shape_steps;
 
 bool HC_ModelKKR::IsSteppedType() const {
     const CString& t = m_ModelParam.Type;

@@ -3,13 +3,14 @@
 // hole from a flat into the bore and a slot 2 wide and 5 deep across the far
 // end. The whole fitting is turned 60 degrees about its axis, which brings
 // another flat to y = -B/2, where the part number stands.
-#include "HC_ModelRGIE.h"
+#include "HalvikSeries.h"
 
 #include <cmath>
 
-#include "HC_Shapes.h"
+#include "HC_CylinderSteps.h"
 
-using namespace hc_shapes;
+using namespace shape_steps;
+using namespace hc_steps;
 
 namespace {
 

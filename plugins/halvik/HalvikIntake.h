@@ -1,9 +1,13 @@
 // The heating-item plug-in's entry point and intake.
 #pragma once
 
+#include <vector>
+
 #include "EntryPoint.h"
 #include "ModelParam.h"
 #include "PluginExport.h"
+#include "PluginInfo.h"
+#include "PluginTable.h"
 
 // Per pair, in arrival order: the lead variants "M4" and "G4" take the value
 // just sent when it is above -0.5 (a later pair at -0.5 or below leaves an
@@ -19,11 +23,16 @@ void ReadHalvikKeys(ParamMap& map, ModelParam& rec);
 void ReadHalvikInput(const CStringArray& names, const CStringArray& values,
                      const CStringArray& attrNames, const CStringArray& attrValues,
                      ModelParam& rec);
+// The sent keys another sent key wins over by its own value ("d" when "dd"
+// is above 0), as hosts are told them. The plug-in has no alternate key
+// chosen by a control dimension.
+extern const kelvara_key_override kHalvikKeyOverrides[];
+extern const int kHalvikKeyOverrideCount;
 // Sent keys whose value never reaches the record.
 std::vector<CString> HalvikUnusedKeys(const CStringArray& names, const CStringArray& values);
 
 // The building entry point, bound by hosts under its decorated name.
-KELVARA_EXPORT void CreateACISMold28_JAP(CStringArray& names, CStringArray& values,
-                                         asm_model*& model, SPAposition& pos,
-                                         CStringArray& attrNames, CStringArray& attrValues,
-                                         CStringArray& outList);
+KELVARA_EXPORT void KELVARA_ENTRY_POINT(CStringArray& names, CStringArray& values,
+                                        asm_model*& model, SPAposition& pos,
+                                        CStringArray& attrNames, CStringArray& attrValues,
+                                        CStringArray& outList);

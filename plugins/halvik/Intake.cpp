@@ -28,6 +28,10 @@ const double kSentAbove = -0.5;
 
 }  // namespace
 
+// dd wins over d by its own value.
+const kelvara_key_override kHalvikKeyOverrides[] = {{"d", "dd"}};
+const int kHalvikKeyOverrideCount = KELVARA_COUNT_OF(kHalvikKeyOverrides);
+
 void ReadHalvikPairs(const CStringArray& names, const CStringArray& values, ModelParam& r) {
     const int n = names.GetSize();
     for (int i = 0; i < n; ++i) {
@@ -72,9 +76,9 @@ std::vector<CString> HalvikUnusedKeys(const CStringArray& names, const CStringAr
     });
 }
 
-void CreateACISMold28_JAP(CStringArray& names, CStringArray& values, asm_model*& model,
-                          SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
-                          CStringArray& outList) {
+void KELVARA_ENTRY_POINT(CStringArray& names, CStringArray& values, asm_model*& model,
+                        SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
+                        CStringArray& outList) {
     ModelParam rec;
     ReadHalvikInput(names, values, attrNames, attrValues, rec);
     FinishEntry(rec, DispatchModel, model, pos, outList);

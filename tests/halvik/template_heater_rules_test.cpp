@@ -7,12 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "CHC_ModelRJGI.h"
-#include "CHC_ModelRNGI.h"
-#include "CHC_ModelRUGI.h"
-#include "CHC_ModelRWGI.h"
-#include "CHC_ModelRZGI.h"
-#include "HC_ModelGRGI.h"
+#include "HalvikSeries.h"
 #include "halvik_build.h"
 #include "../framework/cstring_print.h"
 

@@ -7,9 +7,7 @@
 #include <cctype>
 #include <set>
 
-#include "HC_ModelFRZ.h"
-#include "HC_ModelKKRParts.h"
-#include "HC_ModelTerminals.h"
+#include "HalvikSeries.h"
 #include "halvik_build.h"
 #include "../framework/cstring_print.h"
 

@@ -1,9 +1,0 @@
-// Series REI of the heating-item plug-in.
-#pragma once
-
-#include "HC_Model.h"
-
-class CHC_ModelREI : public HC_Model {
-public:
-    void Build(asm_model*& out) override;
-};
