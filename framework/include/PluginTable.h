@@ -8,9 +8,9 @@
 // (e.g. BrondelSeries.h):
 //
 //   #define KELVARA_SERIES_BASE CSBALR_Model
-//   #define BRONDEL_CLASSES(SERIES, OWN, LISTED)                      \
-//       SERIES(1, CSBALR_ModelKEESA, "flanged sprue bushing ...")     \
-//       OWN(14, CSBALR_ModelJNEK, "locating rings ...")              \
+//   #define BRONDEL_CLASSES(SERIES, OWN, LISTED)   (each row line ending in a backslash)
+//       SERIES(1, CSBALR_ModelKEESA, "flanged sprue bushing ...")
+//       OWN(14, CSBALR_ModelJNEK, "locating rings ...")
 //       LISTED(3, CSBALR_ModelKEKRA, "sprue bushing with ...")
 //   BRONDEL_CLASSES(KELVARA_DECLARE_SERIES, KELVARA_NO_DECLARATION, KELVARA_NO_DECLARATION)
 //
@@ -22,7 +22,7 @@
 #pragma once
 
 #include <memory>
-#include <vector>
+#include <vector>  // UnusedKeysOf
 
 #include "ModelBase.h"
 #include "ModelDispatch.h"
@@ -111,21 +111,23 @@ void DispatchFromTable(const PluginTable<Record>& table, asm_model*& out, Record
 // The description hosts read, made from the table when the library loads.
 template <class Record>
 kelvara_plugin_info DescribePlugin(const PluginTable<Record>& table) {
-    static std::vector<kelvara_class_info> classes;
-    static std::vector<unsigned char> built;
-    classes.clear();
-    built.clear();
-    for (int i = 0; i < table.rowCount; ++i) {
+    // Made once per library and kept for its lifetime. Plain arrays: a
+    // standard container's out-of-line code would be exported with the
+    // library's own symbols.
+    const int n = table.rowCount;
+    auto* classes = new kelvara_class_info[n > 0 ? n : 1];
+    auto* built = new unsigned char[n > 0 ? n : 1];
+    for (int i = 0; i < n; ++i) {
         const SeriesRow<Record>& r = table.rows[i];
-        classes.push_back({r.classType, r.className, r.description});
-        built.push_back(r.make ? 1 : 0);
+        classes[i] = {r.classType, r.className, r.description};
+        built[i] = r.make ? 1 : 0;
     }
     kelvara_plugin_info info{};
     info.version = KELVARA_PLUGIN_INFO_VERSION;
     info.name = table.name;
     info.entry_number = table.entryNumber;
-    info.class_count = static_cast<int>(classes.size());
-    info.classes = classes.data();
+    info.class_count = n;
+    info.classes = classes;
     info.alternate_count = table.alternateCount;
     info.alternates = table.alternates;
     info.unused_keys = table.unusedKeys;
@@ -135,7 +137,7 @@ kelvara_plugin_info DescribePlugin(const PluginTable<Record>& table) {
     info.attribute_keys = table.attributeKeys;
     info.override_count = table.overrideCount;
     info.overrides = table.overrides;
-    info.class_built = built.data();
+    info.class_built = built;
     return info;
 }
 

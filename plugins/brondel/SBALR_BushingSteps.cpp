@@ -211,19 +211,4 @@ void EngraveFlange(CSBALR_Model& m, BODY* body, const FlangeMarking& k) {
     api_subtract(text, body);
 }
 
-FlangeMarking MarkingOf40Flange(const ModelParam& p) {
-    FlangeMarking k;
-    if (p.KC > 0 || p.WKC > 0) {
-        k.plate = true;
-        k.q = p.WKC > 0 ? p.WKC : p.KC;
-        k.maxWidth = FlatTextWidth(20, k.q);
-        k.height = k.z = 2.25;
-    } else {
-        k.ringDia = 40;
-        k.maxWidth = 40.0 * 2 / 3;
-        k.height = k.z = (p.BC > 0 || p.NC > 0) ? 2.25 : 5.0;
-    }
-    return k;
-}
-
 }  // namespace sbalr

@@ -58,8 +58,4 @@ void EngraveFlange(CSBALR_Model& m, BODY* body, const FlangeMarking& k);
 // 0.8 of the flat's chord, 0 when the flat lies beyond the rim.
 double FlatTextWidth(double radius, double q);
 
-// The marking of the 40 flange: on the flat when one is ordered (2.25 high),
-// else round the rim, 2.25 high under four bolts or a radial hole, 5 otherwise.
-FlangeMarking MarkingOf40Flange(const ModelParam& p);
-
 }  // namespace sbalr

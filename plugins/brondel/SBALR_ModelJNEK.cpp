@@ -21,19 +21,27 @@ namespace {
 
 enum class Ring { None, Plain, Pocket40, LeadIn, Flanged, Spigot, Stepped, Slotted, Pocket26, Radial, Screw };
 
+// The Type table: the Type is tried against the rows in order and the first
+// row it matches makes the ring; a Type that matches none makes no ring.
+struct RingRow {
+    const wchar_t* code;
+    bool anywhere;  // the Type holds the code somewhere (else the Type is the code)
+    Ring ring;
+};
+
+const RingRow kRingTable[] = {
+    {L"JNEK", true, Ring::Plain},     {L"JNEW", true, Ring::Plain},
+    {L"JNEL", false, Ring::Pocket40}, {L"JNUK", false, Ring::LeadIn},
+    {L"ZJNUK", false, Ring::LeadIn},  {L"G-JNUK", false, Ring::LeadIn},
+    {L"JNUKF", false, Ring::Flanged}, {L"JNZ", false, Ring::Spigot},
+    {L"JNEH", false, Ring::Stepped},  {L"JNKL", false, Ring::Slotted},
+    {L"JNKK", true, Ring::Pocket26},  {L"JON", false, Ring::Radial},
+    {L"KYE", true, Ring::Screw},
+};
+
 Ring RingOf(const CString& type) {
-    auto is = [&](const wchar_t* c) { return type == CString(c); };
-    auto has = [&](const wchar_t* c) { return type.Find(c) >= 0; };
-    if (has(L"JNEK") || has(L"JNEW")) return Ring::Plain;
-    if (is(L"JNEL")) return Ring::Pocket40;
-    if (is(L"JNUK") || is(L"ZJNUK") || is(L"G-JNUK")) return Ring::LeadIn;
-    if (is(L"JNUKF")) return Ring::Flanged;
-    if (is(L"JNZ")) return Ring::Spigot;
-    if (is(L"JNEH")) return Ring::Stepped;
-    if (is(L"JNKL")) return Ring::Slotted;
-    if (has(L"JNKK")) return Ring::Pocket26;
-    if (is(L"JON")) return Ring::Radial;
-    if (has(L"KYE")) return Ring::Screw;
+    for (const RingRow& row : kRingTable)
+        if (row.anywhere ? type.Find(row.code) >= 0 : type == CString(row.code)) return row.ring;
     return Ring::None;
 }
 

@@ -10,6 +10,7 @@ public:
     // model and "Cannot build <series>: <key>=<value> is not above 0, ...;".
     void RunBuild(asm_model*& out) override;
 
+    // The hole cuts several series share (AP_HoleCutSteps.cpp).
     // Tapped hole of thread size M, thread depth L1 and drill depth L2, at p along v.
     void CutTapHole(BODY* target, const SPAposition& p, const SPAvector& v, double M, double L1,
                     double L2);
