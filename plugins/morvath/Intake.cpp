@@ -141,9 +141,9 @@ std::vector<CString> MorvathUnusedKeys(const CStringArray& names, const CStringA
     });
 }
 
-void CreateACISMold21_JAP(CStringArray& names, CStringArray& values, asm_model*& model,
-                          SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
-                          CStringArray& outList) {
+void KELVARA_ENTRY_POINT(CStringArray& names, CStringArray& values, asm_model*& model,
+                         SPAposition& pos, CStringArray& attrNames, CStringArray& attrValues,
+                         CStringArray& outList) {
     ModelParam rec;
     const CString intakeNotes = ReadMorvathInput(names, values, attrNames, attrValues, rec);
     // The dispatch replaces the record's message; the intake's own pieces follow the build's.

@@ -6,6 +6,7 @@
 #include "EntryPoint.h"
 #include "ModelParam.h"
 #include "PluginExport.h"
+#include "PluginTable.h"
 
 // Per pair, in arrival order: the alteration codes given with a value above
 // -0.5. Codes with a field store their value there; BIR, BHR, CVC, CC, KC
@@ -30,7 +31,7 @@ CString ReadMorvathInput(const CStringArray& names, const CStringArray& values,
 std::vector<CString> MorvathUnusedKeys(const CStringArray& names, const CStringArray& values);
 
 // The building entry point, bound by hosts under its decorated name.
-KELVARA_EXPORT void CreateACISMold21_JAP(CStringArray& names, CStringArray& values,
-                                         asm_model*& model, SPAposition& pos,
-                                         CStringArray& attrNames, CStringArray& attrValues,
-                                         CStringArray& outList);
+KELVARA_EXPORT void KELVARA_ENTRY_POINT(CStringArray& names, CStringArray& values,
+                                        asm_model*& model, SPAposition& pos,
+                                        CStringArray& attrNames, CStringArray& attrValues,
+                                        CStringArray& outList);

@@ -4,12 +4,13 @@
 #include <cstdio>
 
 #include "EntityRef.h"
-#include "ModelColour.h"
 #include "PPGB_Model.h"
+#include "ShapeSteps.h"
+
+using shape_steps::kPi;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // The part number is cut this deep, its letters 0.7 as wide as high.
 constexpr double kMarkDepth = 0.1;
 constexpr double kMarkWidthRatio = 0.7;
@@ -50,20 +51,17 @@ void CPPGB_Model::MarkCylinder(BODY* body, double d, double x0, double maxWidth,
     if (text) api_subtract(text, body);
 }
 
-bool CPPGB_Model::Refuse(const CString& why) {
-    m_strMessage += L"Not built: ";
-    m_strMessage += why;
-    m_strMessage += L";";
+bool CPPGB_Model::NotBuilt(const CString& why) {
+    asm_model* none = nullptr;
+    Refuse(none, CString(L"Not built: ") + why);
     return false;
 }
 
-void CPPGB_Model::FinishBuild(asm_model*& out, ENTITY_LIST& bodies, const outcome& result) {
+void CPPGB_Model::FinishIfMade(asm_model*& out, ENTITY_LIST& bodies, const outcome& result) {
     if (!result.ok()) {
-        Refuse(CString(L"the geometry failed (") + CString(result.text().c_str()) + L")");
+        NotBuilt(CString(L"the geometry failed (") + CString(result.text().c_str()) + L")");
         out = nullptr;
         return;
     }
-    const ModelParam& p = m_ModelParam;
-    SetEntitiesColor(bodies, ColourFromAttributes(p.ad_ColorR, p.ad_ColorG, p.ad_ColorB));
-    MakeAssembly(out, bodies, p.Order);
+    FinishBuild(out, bodies);
 }

@@ -3,21 +3,13 @@
 
 #include <functional>
 
-#include "API_Support.h"
 #include "GateSeries.h"
+#include "ModelBase.h"
 #include "ModelParam.h"
 
-class CPPGB_Model : public CAPI_Support {
+class CPPGB_Model : public ModelBase<ModelParam> {
 public:
-    CPPGB_Model() = default;
-    virtual ~CPPGB_Model() = default;
-
-    ModelParam m_ModelParam;   // working copy of the record
     CString m_strAlteration;   // the alteration code being cut, set by the build
-
-    virtual void RunBuild(asm_model*& out) { Build(out); }
-    // Base version: no geometry, "Draw Model!;".
-    virtual void Build(asm_model*& out);
 
     // The pieces the series builds share, in the part's frame: axis along +x,
     // head face at x = 0. Each runs as one transaction of its own.
@@ -48,9 +40,9 @@ protected:
     // The part number cut 0.1 deep into a cylinder of diameter d along x,
     // centred on x0, when the installation asks for it.
     void MarkCylinder(BODY* body, double d, double x0, double maxWidth, double g);
-    // Appends "Not built: <why>;" and returns false, for the checks that stop
-    // a build before any geometry is made.
-    bool Refuse(const CString& why);
+    // The base Refuse with "Not built: " before why, returning false, for the
+    // checks that stop a build before any geometry is made.
+    bool NotBuilt(const CString& why);
     // The flow path must stay inside the part: outer(x) is the part's radius
     // at x; refuses when the path comes through the wall anywhere from the
     // head face to the gate land.
@@ -65,9 +57,10 @@ protected:
     // Radius of the front solid of MakeFrontShape at u from its start (0
     // beyond its end or for an unknown type).
     double FrontRadiusAt(double u) const;
-    // The common ending: a failed transaction reports why and gives no model;
-    // otherwise the bodies get the record's colour and become the assembly.
-    void FinishBuild(asm_model*& out, ENTITY_LIST& bodies, const outcome& result);
+    // The ending of a build run as one transaction: the base FinishBuild when
+    // it went through; otherwise "Not built: the geometry failed (<kernel
+    // text>);" and no model.
+    void FinishIfMade(asm_model*& out, ENTITY_LIST& bodies, const outcome& result);
 
     // Sphere with its poles on the x axis, so that the cuts square to the
     // axis meet it along its parallels.

@@ -1,6 +1,6 @@
 // The plain gate bushing: a cylinder H by L with the flow path, marked round
 // its middle.
-#include "PPGB_ModelBHEQO.h"
+#include "MorvathSeries.h"
 
 #include "EntityRef.h"
 
@@ -8,7 +8,7 @@ void CPPGB_ModelBHEQO::Build(asm_model*& out) {
     out = nullptr;
     ModelParam& p = m_ModelParam;
     if (!FlowPathCanBeMade()) return;
-    if (p.H <= 0) return (void)Refuse(L"the diameter H must be above 0");
+    if (p.H <= 0) return (void)NotBuilt(L"the diameter H must be above 0");
     if (!FlowPathFits([&](double) { return p.H / 2; })) return;
 
     ENTITY_LIST bodies;
@@ -21,5 +21,5 @@ void CPPGB_ModelBHEQO::Build(asm_model*& out) {
         MarkCylinder(body, p.H, p.L / 2, 0.8 * p.L, p.H / 2);
         bodies.add(AsEntity(body));
     API_END
-    FinishBuild(out, bodies, result);
+    FinishIfMade(out, bodies, result);
 }

@@ -1,28 +1,18 @@
 // The headed gate bushing: the head runs from x = 0 to where the front starts,
 // the front tip sits on it and the flow path runs through both to the gate.
-#include "PPGB_ModelBHGQ.h"
+#include "MorvathSeries.h"
 
 #include "EntityRef.h"
-
-namespace {
-
-bool IsShortGateHeaded(const CString& type) {
-    for (const wchar_t* t : {L"BHGS", L"BHJS", L"BHES", L"BHWS"})
-        if (type == CString(t)) return true;
-    return false;
-}
-
-}  // namespace
 
 void CPPGB_ModelBHGQ::Build(asm_model*& out) {
     out = nullptr;
     ModelParam& p = m_ModelParam;
     // The short-gate series: a gate 0.6 long behind a front 3 long.
-    if (IsShortGateHeaded(p.Type)) p.G = 0.6, p.B = 3;
+    if (TypeIsOneOf({L"BHGS", L"BHJS", L"BHES", L"BHWS"})) p.G = 0.6, p.B = 3;
     if (!FrontCanBeMade() || !FlowPathCanBeMade()) return;
-    if (p.H <= 0) return (void)Refuse(L"the head diameter H must be above 0");
+    if (p.H <= 0) return (void)NotBuilt(L"the head diameter H must be above 0");
     const double a = FrontStart(false);
-    if (a <= 0) return (void)Refuse(L"the front B and tip C leave no head in L");
+    if (a <= 0) return (void)NotBuilt(L"the front B and tip C leave no head in L");
     const auto outer = [&](double x) { return x <= a ? p.H / 2 : FrontRadiusAt(x - a); };
     if (!FlowPathFits(outer)) return;
 
@@ -46,5 +36,5 @@ void CPPGB_ModelBHGQ::Build(asm_model*& out) {
         MarkCylinder(body, p.H, (a - c) / 2, 0.8 * (a - c), p.H / 2);
         bodies.add(AsEntity(body));
     API_END
-    FinishBuild(out, bodies, result);
+    FinishIfMade(out, bodies, result);
 }

@@ -1,22 +1,17 @@
 // The stepped gate bushing: head H by T, a middle stage of diameter D2 up to
 // where the front starts, the front tip and the flow path. The DYHF series is
 // a ready-made bushing read from its template, cut to the ordered length.
-#include "PPGB_ModelBHGZ.h"
+#include "MorvathSeries.h"
 
 #include <algorithm>
 
 #include "EntityRef.h"
 #include "InstallPaths.h"
+#include "ShapeSteps.h"
+
+using shape_steps::kPi;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-bool IsShortGateStepped(const CString& type) {
-    for (const wchar_t* t : {L"BHGSZ", L"BHJSZ", L"BHESZ", L"BHWSZ"})
-        if (type == CString(t)) return true;
-    return false;
-}
 
 // Template stems are the first 12 characters of the part number: what follows
 // names options such as the cut length.
@@ -26,15 +21,15 @@ constexpr int kStemLength = 12;
 
 void CPPGB_ModelBHGZ::Build(asm_model*& out) {
     out = nullptr;
-    if (m_ModelParam.Type == CString(L"DYHF")) return BuildFromTemplate(out);
+    if (TypeIsOneOf({L"DYHF"})) return BuildFromTemplate(out);
     ModelParam& p = m_ModelParam;
-    if (IsShortGateStepped(p.Type)) p.G = 0.6, p.B = 3;
+    if (TypeIsOneOf({L"BHGSZ", L"BHJSZ", L"BHESZ", L"BHWSZ"})) p.G = 0.6, p.B = 3;
     if (!FrontCanBeMade() || !FlowPathCanBeMade()) return;
-    if (p.H <= 0) return (void)Refuse(L"the head diameter H must be above 0");
-    if (p.D2 <= 0) return (void)Refuse(L"the middle stage diameter D2 must be above 0");
+    if (p.H <= 0) return (void)NotBuilt(L"the head diameter H must be above 0");
+    if (p.D2 <= 0) return (void)NotBuilt(L"the middle stage diameter D2 must be above 0");
     const double a = FrontStart(true);
     if (p.T <= 0 || a - p.T <= 0)
-        return (void)Refuse(L"the head T, front B and tip C leave no middle stage in L");
+        return (void)NotBuilt(L"the head T, front B and tip C leave no middle stage in L");
     const auto outer = [&](double x) {
         return x <= p.T ? p.H / 2 : x <= a ? p.D2 / 2 : FrontRadiusAt(x - a);
     };
@@ -60,7 +55,7 @@ void CPPGB_ModelBHGZ::Build(asm_model*& out) {
         MarkCylinder(body, p.D2, p.T + (a - p.T) / 2, 0.8 * (a - p.T), p.D / 2);
         bodies.add(AsEntity(body));
     API_END
-    FinishBuild(out, bodies, result);
+    FinishIfMade(out, bodies, result);
 }
 
 void CPPGB_ModelBHGZ::BuildFromTemplate(asm_model*& out) {
@@ -68,7 +63,7 @@ void CPPGB_ModelBHGZ::BuildFromTemplate(asm_model*& out) {
     const CString stem = p.Order.Left(kStemLength);
     const CString file = TemplatePath(template_folder::Morvath, stem);
     if (file.IsEmpty())
-        return (void)Refuse(CString(L"no template ") + stem + L".stp in the installation");
+        return (void)NotBuilt(CString(L"no template ") + stem + L".stp in the installation");
     if (p.LAC > 0) p.LA = p.LAC;
     const double v = p.LA - p.A1 - p.A2;
 
@@ -97,5 +92,5 @@ void CPPGB_ModelBHGZ::BuildFromTemplate(asm_model*& out) {
         }
         MarkCylinder(body, p.D, p.A1 + p.A2 + v / 2, 0.7 * v, p.D / 2);
     API_END
-    FinishBuild(out, bodies, result);
+    FinishIfMade(out, bodies, result);
 }

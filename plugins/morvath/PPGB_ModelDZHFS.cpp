@@ -1,30 +1,19 @@
 // The template gate-bushing set: every body of the template named by the whole
 // part number, the part number cut into the side face of one of them.
-#include "PPGB_ModelDZHFS.h"
+#include "MorvathSeries.h"
 
 #include "EntityRef.h"
 #include "InstallPaths.h"
+#include "ShapeSteps.h"
 
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-// The sets whose part number goes on the plate (the first body), low down on
-// its side; the others carry it on the side of their second body.
-bool MarkedOnFirstBody(const CString& type) {
-    for (const wchar_t* t : {L"DZHF", L"DZHFS", L"DSHF"})
-        if (type == CString(t)) return true;
-    return false;
-}
-
-}  // namespace
+using shape_steps::kPi;
 
 void CPPGB_ModelDZHFS::Build(asm_model*& out) {
     out = nullptr;
     const ModelParam& p = m_ModelParam;
     const CString file = TemplatePath(template_folder::Morvath, p.Order);
     if (file.IsEmpty())
-        return (void)Refuse(CString(L"no template ") + p.Order + L".stp in the installation");
+        return (void)NotBuilt(CString(L"no template ") + p.Order + L".stp in the installation");
 
     ENTITY_LIST bodies;
     API_BEGIN
@@ -32,7 +21,9 @@ void CPPGB_ModelDZHFS::Build(asm_model*& out) {
         if (bodies.count() == 0)
             check_outcome(outcome(KERR_FILE, "the template holds no solid body"));
         if (IsPartNumberOn() == 1 && p.B > 0) {
-            const bool first = MarkedOnFirstBody(p.Type);
+            // The sets whose part number goes on the plate (the first body), low
+            // down on its side; the others carry it on the side of their second body.
+            const bool first = TypeIsOneOf({L"DZHF", L"DZHFS", L"DSHF"});
             ENTITY* target = nullptr;
             GetNthEntity(first ? 1 : 2, bodies, target);
             // A set of one body has nothing to mark when the mark goes on the second.
@@ -49,5 +40,5 @@ void CPPGB_ModelDZHFS::Build(asm_model*& out) {
             }
         }
     API_END
-    FinishBuild(out, bodies, result);
+    FinishIfMade(out, bodies, result);
 }

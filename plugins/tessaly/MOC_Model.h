@@ -25,9 +25,10 @@ struct MOC_Stage {
 };
 
 // A member of a family, its row in the family's table (MOC_ModelRoundBolts.cpp,
-// MOC_ModelTwoHolePlates.cpp).
+// MOC_ModelTwoHolePlates.cpp, MOC_ModelSizedTemplates.cpp).
 struct MOC_RoundBolt;
 struct MOC_TwoHolePlate;
+struct MOC_SizedTemplate;
 
 class MOC_Model : public ModelBase<ModelParam> {
 public:
@@ -93,6 +94,10 @@ protected:
     // a message naming `series` and `sizes`.
     void BuildTemplatePart(asm_model*& out, const wchar_t* series, const CString& sizes,
                            const CString& stem, bool merged, const MOC_SideText* text);
+
+    // The template parts with one file per size, the member of the row: the
+    // file of the record's size, the part number where the row puts it.
+    void BuildSizedTemplate(asm_model*& out, const MOC_SizedTemplate& part);
 
     // True when the template of stem is installed; otherwise the build gives
     // no model and says why (no stem: no template for these sizes).

@@ -2,7 +2,8 @@
 // line for hosts), the one list the plug-in's table, dispatch and description
 // are made from. A SERIES row declares its class here; its Build lives in its
 // series file, MOC_Model<CODE>.cpp, or in its family's file
-// (MOC_ModelRoundBolts.cpp, MOC_ModelTwoHolePlates.cpp).
+// (MOC_ModelRoundBolts.cpp, MOC_ModelTwoHolePlates.cpp,
+// MOC_ModelSizedTemplates.cpp).
 #pragma once
 
 #include "MOC_Model.h"

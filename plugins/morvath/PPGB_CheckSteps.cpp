@@ -2,10 +2,12 @@
 #include <cmath>
 
 #include "PPGB_Model.h"
+#include "ShapeSteps.h"
+
+using shape_steps::kPi;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 double Tan(double deg) { return std::tan(deg * kPi / 180.0); }
 
 }  // namespace
@@ -17,21 +19,21 @@ bool CPPGB_Model::FrontCanBeMade() {
         m_strMessage += L";";
         return false;
     }
-    if (p.D <= 0) return Refuse(L"the front diameter D must be above 0");
-    if (p.B <= 0) return Refuse(L"the front length B must be above 0");
+    if (p.D <= 0) return NotBuilt(L"the front diameter D must be above 0");
+    if (p.B <= 0) return NotBuilt(L"the front length B must be above 0");
     if (p.C <= 0) return true;  // the front ends flat
     switch (p.ad_front_type) {
     case 1: {
         const double alpha = IsShortGateSeries(p.Type) ? 30 : 60;
-        if (p.V <= 0) return Refuse(L"the tip cone needs its start diameter V");
+        if (p.V <= 0) return NotBuilt(L"the tip cone needs its start diameter V");
         if (p.V / 2 - p.C * Tan(alpha / 2) <= 0)
-            return Refuse(L"the tip cone closes before the tip length C");
+            return NotBuilt(L"the tip cone closes before the tip length C");
         break;
     }
     case 3:
         // A negative S widens the tip instead.
         if (p.D / 2 - p.C * Tan(p.S) <= 0)
-            return Refuse(L"the tip cone of half-angle S closes before the tip length C");
+            return NotBuilt(L"the tip cone of half-angle S closes before the tip length C");
         break;
     case 4: {
         const double d2 = p.R * p.R - p.P * p.P / 4;
@@ -40,7 +42,7 @@ bool CPPGB_Model::FrontCanBeMade() {
             // The cap does not exist: the front would be the cylinder alone,
             // without the tip ordered.
             m_strMessage += L"Front shape error!;";
-            return Refuse(L"the tip radius R is too small for the gate P and the tip length C");
+            return NotBuilt(L"the tip radius R is too small for the gate P and the tip length C");
         }
         break;
     }
@@ -57,14 +59,14 @@ bool CPPGB_Model::FlowPathCanBeMade() {
         m_strMessage += L";";
         return false;
     }
-    if (p.L <= 0) return Refuse(L"the length L must be above 0");
-    if (p.P <= 0) return Refuse(L"the gate diameter P must be above 0");
-    if (p.G < 0.1) return Refuse(L"the gate length G must be at least 0.1");
+    if (p.L <= 0) return NotBuilt(L"the length L must be above 0");
+    if (p.P <= 0) return NotBuilt(L"the gate diameter P must be above 0");
+    if (p.G < 0.1) return NotBuilt(L"the gate length G must be at least 0.1");
     if (p.ad_inner_type == 1) {
-        if (p.SR < 0) return Refuse(L"the bore end radius SR must not be negative");
-        if (p.L - p.G - p.SR <= 0) return Refuse(L"the gate and the bore end SR leave no bore in L");
+        if (p.SR < 0) return NotBuilt(L"the bore end radius SR must not be negative");
+        if (p.L - p.G - p.SR <= 0) return NotBuilt(L"the gate and the bore end SR leave no bore in L");
     } else if (p.L - p.G <= 0) {
-        return Refuse(L"the gate length G leaves no bore in L");
+        return NotBuilt(L"the gate length G leaves no bore in L");
     }
     return true;
 }

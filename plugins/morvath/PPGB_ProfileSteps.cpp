@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "PPGB_Model.h"
+#include "ShapeSteps.h"
+
+using shape_steps::kPi;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 double Tan(double deg) { return std::tan(deg * kPi / 180.0); }
 constexpr double kLand = 0.1;
 
@@ -81,7 +83,7 @@ bool CPPGB_Model::FlowPathFits(const std::function<double(double)>& outer) {
         if (outer(x) - FlowRadiusAt(x) <= 1e-3) {
             CString why;
             why.Format(L"the flow path comes through the wall at x = %.2f", x);
-            return Refuse(why);
+            return NotBuilt(why);
         }
     }
     return true;

@@ -2,13 +2,10 @@
 #include <cmath>
 
 #include "PPGB_Model.h"
+#include "ShapeSteps.h"
 
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-double Rad(double deg) { return deg * kPi / 180.0; }
-
-}  // namespace
+using shape_steps::kPi;
+using shape_steps::Rad;
 
 outcome CPPGB_Model::MakeBall(const SPAposition& centre, double radius, BODY*& ball) {
     BODY* made = nullptr;

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "PPGB_Model.h"
+#include "ShapeSteps.h"
+
+using shape_steps::kPi;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 double HalfAngleTan(double includedDeg) { return std::tan(includedDeg / 2 * kPi / 180.0); }
 // The gate land: the last 0.1 before x = L keeps the gate diameter.
 constexpr double kLand = 0.1;
