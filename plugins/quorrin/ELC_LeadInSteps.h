@@ -8,6 +8,7 @@
 // The lead-in narrows the neck's diameter by this over its 7 mm.
 constexpr double kLeadInNarrowing = 2 * 7 * shape_steps::kPi / 18;
 
-// The neck lEff must be longer than its lead-in and narrower than the body
-// D, and wider than the lead-in narrows; otherwise false with why.
+// The neck (d1 across, lEff long) must be longer than its lead-in, wider
+// than the lead-in narrows and narrower than the body D, and the body needs
+// a length L; otherwise false with why.
 bool LeadInFits(const ModelParam& p, CString& why);

@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "ELC_Checks.h"
+#include "EntityRef.h"
 #include "QuorrinSeries.h"
 #include "ShapeSteps.h"
-#include "EntityRef.h"
 
 using namespace shape_steps;
 

@@ -4,11 +4,9 @@
 // alteration machining then leaves "MC" alone, the hole being cut already.
 #include "ELC_ModelWOPLE.h"
 
-#include <cmath>
-
 #include "ELC_Checks.h"
-#include "QuorrinSeries.h"
 #include "EntityRef.h"
+#include "QuorrinSeries.h"
 
 double PillarThread(double D) {
     if (D < 16) return 5;
@@ -35,10 +33,9 @@ void ELC_ModelWOPLE::Build(asm_model*& out) {
     if (!Holds(p.D > 0 && p.L > 0, why, L"a pillar needs a diameter D and a length L (D=%g, L=%g)",
                p.D, p.L))
         return RefuseNamingClass(out, "ELC_ModelWOPLE", why);
-    const double reach = p.lEff + 2 + 0.85 * p.M / 2 * std::sqrt(3.0) / 3;
     // Without a thread size the kernel refuses the hole and says so; the
     // pillar is still made.
-    if (!Holds(p.M <= 0 || (p.M < p.D && reach < p.L), why,
+    if (!Holds(p.M <= 0 || (p.M < p.D && TapReach(p.M, p.lEff) < p.L), why,
                L"the tapped hole M%g, %g deep, must fit in the pillar of D=%g", p.M, p.lEff, p.D))
         return RefuseNamingClass(out, "ELC_ModelWOPLE", why);
     const double c = PillarChamfer(p.D);
