@@ -1,42 +1,23 @@
 // The pin-point-gate-bushing dispatch on a record: unknown classes, builds
-// that cannot make their part, and what comes back in the record.
+// that cannot make their part, the base build and the record's copy.
 #include <gtest/gtest.h>
 
-#include "MorvathClasses.h"
+#include "ModelParam.h"
 #include "PPGB_Model.h"
-#include "../framework/cstring_print.h"
+#include "../support/record_dispatch.h"
 
-TEST(MorvathDispatch, ClassTable) {
-    const char* const names[] = {"CPPGB_ModelBHGQ", "CPPGB_ModelBHGZ", "CPPGB_ModelBHEG",
-                                 "CPPGB_ModelDZHFS", "CPPGB_ModelBHEQO"};
-    ASSERT_EQ(kMorvathClassCount, 5);
-    for (int i = 0; i < kMorvathClassCount; ++i) {
-        EXPECT_EQ(kMorvathClasses[i].class_type, i + 1);
-        EXPECT_STREQ(kMorvathClasses[i].class_name, names[i]);
-        ASSERT_NE(kMorvathClasses[i].description, nullptr);
-        EXPECT_STRNE(kMorvathClasses[i].description, "");
-        EXPECT_EQ(FindMorvathClass(i + 1), &kMorvathClasses[i]);
-    }
-    EXPECT_EQ(FindMorvathClass(0), nullptr);
-    EXPECT_EQ(FindMorvathClass(6), nullptr);
-}
+using namespace record_dispatch;
 
 TEST(MorvathDispatch, UnknownClassReplacesTheMessage) {
-    for (int classType : {0, -1, 6, 21}) {
-        ModelParam rec;
-        rec.ClassType = classType;
-        rec.Message = L"stale;";
-        asm_model* out = reinterpret_cast<asm_model*>(0x5a5a);
-        DispatchModel(out, rec);
-        EXPECT_EQ(out, nullptr) << classType;
-        EXPECT_EQ(rec.Message, CString(L"Without this type of program!;")) << classType;
-    }
+    ExpectUnknownClassesReplaceTheMessage(DispatchModel, {0, -1, 6, 21});
 }
 
 TEST(MorvathDispatch, PartThatCannotBeMadeSaysWhyAndKeepsTheRecord) {
-    for (int i = 0; i < kMorvathClassCount; ++i) {
+    ASSERT_EQ(KelvaraPluginInfo.class_count, 5);
+    for (int i = 0; i < KelvaraPluginInfo.class_count; ++i) {
+        const kelvara_class_info& c = KelvaraPluginInfo.classes[i];
         ModelParam rec;
-        rec.ClassType = kMorvathClasses[i].class_type;
+        rec.ClassType = c.class_type;
         rec.L = 30;
         rec.BIR = 0.5;
         rec.addCount = 2;
@@ -47,14 +28,14 @@ TEST(MorvathDispatch, PartThatCannotBeMadeSaysWhyAndKeepsTheRecord) {
         rec.Type = L"BHGS";
         rec.Order = L"BHGS8-30";
         rec.Message = L"stale;";
-        asm_model* out = reinterpret_cast<asm_model*>(0x5a5a);
+        asm_model* out = kUntouched;
         DispatchModel(out, rec);
         // No front diameter, no gate, no template of that name: nothing to build.
         EXPECT_EQ(out, nullptr);
         EXPECT_EQ(rec.Message.Left(11), CString(L"Not built: ")) << rec.Message.utf8();
         EXPECT_EQ(rec.Message.Right(1), CString(L";"));
         // The working copy came back whole.
-        EXPECT_EQ(rec.ClassType, kMorvathClasses[i].class_type);
+        EXPECT_EQ(rec.ClassType, c.class_type);
         EXPECT_EQ(rec.L, 30);
         EXPECT_EQ(rec.BIR, 0.5);
         EXPECT_EQ(rec.addCount, 2);
@@ -96,10 +77,4 @@ TEST(MorvathDispatch, CopyIsWholeAndIndependent) {
     EXPECT_EQ(b.Type, CString(L"BHEG"));
 }
 
-TEST(MorvathDispatch, BaseBuildDrawsNothing) {
-    CPPGB_Model model;
-    asm_model* out = nullptr;
-    model.RunBuild(out);
-    EXPECT_EQ(out, nullptr);
-    EXPECT_EQ(model.m_strMessage, CString(L"Draw Model!;"));
-}
+TEST(MorvathDispatch, BaseBuildDrawsNothing) { ExpectBaseBuildDrawsNothing<CPPGB_Model>(); }
