@@ -17,11 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // Entry-point numbers of the catalog plug-ins, for libraries that do not
-// describe themselves.
-const std::map<std::string, int> kKnownEntries = {
-    {"ostrave", 16}, {"skellan", 17}, {"brondel", 19}, {"morvath", 21},
-    {"quorrin", 24}, {"tessaly", 25}, {"halvik", 28},
-};
+// describe themselves: the build's list of plug-ins (KELVARA_KNOWN_ENTRIES).
+#define KELVARA_KNOWN_ENTRY(name, number) {#name, number},
+const std::map<std::string, int> kKnownEntries = {KELVARA_KNOWN_ENTRIES};
+#undef KELVARA_KNOWN_ENTRY
 
 bool IsPlainName(const std::string& s) {
     if (s.empty()) return false;

@@ -35,8 +35,8 @@ Request Make(int classType, const std::wstring& type, const std::wstring& order,
              std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> words) {
     Request q;
     q.classType = classType;
-    q.type = type;
-    q.order = order;
+    q.Set(L"Type", type);
+    q.Set(L"Order", order);
     for (const auto& w : words) q.Set(w.first, w.second);
     return q;
 }

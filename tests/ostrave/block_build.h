@@ -1,32 +1,25 @@
 // Building catalog blocks through the entry point, an install root with
 // engraving switched off, and the checks a user makes on the result: bodies,
-// validity, box, volume and where a ray first meets the part.
+// validity, box, volume and where a ray first meets the part
+// (tests/support/intake_build.h, plugin_build.h).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <limits>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "../support/catalog.h"
+#include "../support/intake_build.h"
 #include "AP_Model.h"
-#include "EntityRef.h"
 #include "OstraveIntake.h"
-#include "kernel/kernel.hxx"
 
 namespace blocks {
 
-constexpr double kPi = 3.14159265358979323846;
+using plugin_build::kPi;
 inline double Rad(double degrees) { return degrees * kPi / 180.0; }
 
 // The block series: ClassType and code.
@@ -58,163 +51,31 @@ inline double Dim(const catalog::Row& r, const std::string& key) {
     return r.Get(key);
 }
 
-// ------------------------------------------------------------ install roots
+using plugin_build::RootSwitch;
+using plugin_build::RootWithoutEngraving;
 
-// Points Corvane_Path_TRV at another root for the life of the object.
-class RootSwitch {
-public:
-    explicit RootSwitch(const std::string& root) {
-        if (const char* old = std::getenv("Corvane_Path_TRV")) {
-            had_ = true;
-            old_ = old;
-        }
-        setenv("Corvane_Path_TRV", root.c_str(), 1);
-    }
-    ~RootSwitch() {
-        if (had_)
-            setenv("Corvane_Path_TRV", old_.c_str(), 1);
-        else
-            unsetenv("Corvane_Path_TRV");
-    }
+// The names/values of one call, from a row with changes.
+using intake_build::Request;
+using plugin_build::Result;
 
-private:
-    bool had_ = false;
-    std::string old_;
-};
-
-// A copy of the sample install root whose settings switch engraving off,
-// made once per test program in a temporary folder.
-inline const std::string& RootWithoutEngraving() {
-    static const std::string root = [] {
-        namespace fs = std::filesystem;
-        const fs::path dir = fs::temp_directory_path() /
-                             ("kelvara-blocks-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::copy(KELVARA_SAMPLE_ROOT, dir, fs::copy_options::recursive);
-        std::ofstream(dir / "HOOPS_Ctrl" / "setting.ini", std::ios::trunc)
-            << "[Setting]\r\nPartNumber=0\r\n";
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(fs::temp_directory_path() /
-                               ("kelvara-blocks-" + std::to_string(::getpid())),
-                           ec);
-        });
-        return dir.string();
-    }();
-    return root;
-}
-
-// The names/values and attributes of one call, from a row with changes.
-struct Request {
-    int classType = 0;
-    std::vector<std::pair<std::wstring, std::wstring>> pairs;
-
-    static Request From(const catalog::Row& r) {
-        Request q;
-        q.classType = r.classType;
-        q.pairs.push_back({L"Type", Wide(r.type)});
-        q.pairs.push_back({L"Order", Wide(r.order)});
-        for (const auto& kv : r.dims) q.pairs.push_back({Wide(kv.first), Wide(kv.second)});
-        return q;
-    }
-    // Replaces the key's value, or adds the key.
-    Request& Set(const std::string& key, const std::string& value) {
-        for (auto& kv : pairs)
-            if (kv.first == Wide(key)) {
-                kv.second = Wide(value);
-                return *this;
-            }
-        pairs.push_back({Wide(key), Wide(value)});
-        return *this;
-    }
-    Request& Set(const std::string& key, double value) {
-        std::ostringstream s;
-        s << value;
-        return Set(key, s.str());
-    }
-    static std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
-};
-
-// What a call returns; the model is released with the result.
-struct Result {
-    asm_model* model = nullptr;
-    SPAposition pos{-1, -1, -1};
-    std::vector<std::wstring> messages;
-    Result() = default;
-    Result(const Result&) = delete;
-    Result& operator=(const Result&) = delete;
-    ~Result() {
-        if (model) asm_model::release(model);
-    }
-    std::vector<asm_leaf> Leaves() const { return model ? asm_flatten(model) : std::vector<asm_leaf>{}; }
-    // The only body, or null when there is not exactly one.
-    BODY* Body() const {
-        const auto leaves = Leaves();
-        return leaves.size() == 1 ? leaves[0].body : nullptr;
-    }
-};
-
+// Through the entry point in the colour 200, 200, 200.
 inline std::unique_ptr<Result> BuildBlock(const Request& q) {
-    CStringArray names, values, attrNames, attrValues, outList;
-    for (const auto& kv : q.pairs) {
-        names.Add(CString(kv.first));
-        values.Add(CString(kv.second));
-    }
-    attrNames.Add(L"ClassType");
-    attrValues.Add(CString(std::to_wstring(q.classType)));
-    for (const wchar_t* c : {L"ad_ColorR", L"ad_ColorG", L"ad_ColorB"}) {
-        attrNames.Add(c);
-        attrValues.Add(L"200");
-    }
-    auto r = std::make_unique<Result>();
-    CreateACISMold16_JAP(names, values, r->model, r->pos, attrNames, attrValues, outList);
-    for (int i = 0; i < outList.GetSize(); ++i) r->messages.push_back(outList.GetAt(i).wstr());
-    return r;
+    Request grey = q;
+    for (double& c : grey.colour) c = 200;
+    return intake_build::Build(CreateACISMold16_JAP, grey);
 }
 
 // The record as the build left it (the entry point hands out only the
-// position and the messages). Built without engraving, which changes no field.
+// position and the messages); ClassType the only attribute.
 inline ModelParam BuildRecord(const Request& q) {
-    CStringArray names, values, attrNames, attrValues;
-    for (const auto& kv : q.pairs) {
-        names.Add(CString(kv.first));
-        values.Add(CString(kv.second));
-    }
-    attrNames.Add(L"ClassType");
-    attrValues.Add(CString(std::to_wstring(q.classType)));
-    RootSwitch root(RootWithoutEngraving());
-    ModelParam rec;
-    ReadOstraveInput(names, values, attrNames, attrValues, rec);
-    kernel_scope scope;
-    asm_model* model = nullptr;
-    DispatchModel(model, rec);
-    if (model) asm_model::release(model);
-    return rec;
+    return intake_build::BuildRecord<ModelParam, ReadOstraveInput, DispatchModel>(q, false);
 }
 
 // ------------------------------------------------------------ measures
 
-struct Box {
-    SPAposition lo, hi;
-};
-inline Box BoxOf(BODY* b) {
-    Box box;
-    api_get_entity_box(AsEntity(b), box.lo, box.hi);
-    return box;
-}
-inline double VolumeOf(BODY* b) {
-    double v = 0, a = 0;
-    api_mass_props(b, v, a);
-    return v;
-}
-// Distance along the ray from p along v to the first face of the body it
-// meets; infinity when it meets none.
-inline double FirstHit(BODY* b, const SPAposition& p, const SPAvector& v) {
-    ENTITY_LIST hits;
-    std::vector<double> params;
-    api_ray_fire(AsEntity(b), p, SPAunit_vector(v), 1e-4, 1, hits, &params,
-                 ray_filter::faces);
-    return params.empty() ? std::numeric_limits<double>::infinity() : params.front();
-}
+using Box = plugin_build::Box;
+using plugin_build::BoxOf;
+using plugin_build::FirstHit;
+using plugin_build::VolumeOf;
 
 }  // namespace blocks

@@ -10,6 +10,7 @@
 #include "AP_DimensionRules.h"
 #include "OstraveIntake.h"
 #include "../support/catalog.h"
+#include "../support/intake_build.h"
 
 namespace {
 
@@ -19,14 +20,9 @@ const Pairs kDrumo = {{L"D", L"8"},  {L"T", L"20"}, {L"S", L"10"},  {L"L", L"80"
                       {L"A", L"15"}, {L"ll", L"40"}, {L"F", L"30"}, {L"W", L"35"},  {L"H", L"12"},
                       {L"d1", L"14"}, {L"tt", L"4"}, {L"t1", L"8.6"}, {L"C", L"2"}};
 
+// The intake on the pairs, ClassType the only attribute.
 ModelParam Intake(int classType, const Pairs& pairs) {
-    CStringArray names, values, attrNames, attrValues;
-    for (const auto& p : pairs) { names.Add(p.first.c_str()); values.Add(p.second.c_str()); }
-    attrNames.Add(L"ClassType");
-    attrValues.Add(CString(std::to_wstring(classType).c_str()));
-    ModelParam rec;
-    ReadOstraveInput(names, values, attrNames, attrValues, rec);
-    return rec;
+    return intake_build::Intake<ModelParam, ReadOstraveInput>(classType, pairs);
 }
 
 // The DRUMO example with key replaced by value (value empty: key left out),

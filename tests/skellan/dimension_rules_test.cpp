@@ -10,19 +10,15 @@
 #include "SCU_DimensionRules.h"
 #include "SkellanIntake.h"
 #include "../support/catalog.h"
+#include "../support/intake_build.h"
 
 namespace {
 
 using Pairs = std::vector<std::pair<std::wstring, std::wstring>>;
 
+// The intake on the pairs, ClassType the only attribute.
 ModelParam Intake(int classType, const Pairs& pairs) {
-    CStringArray names, values, attrNames, attrValues;
-    for (const auto& p : pairs) { names.Add(p.first.c_str()); values.Add(p.second.c_str()); }
-    attrNames.Add(L"ClassType");
-    attrValues.Add(CString(std::to_wstring(classType).c_str()));
-    ModelParam rec;
-    ReadSkellanInput(names, values, attrNames, attrValues, rec);
-    return rec;
+    return intake_build::Intake<ModelParam, ReadSkellanInput>(classType, pairs);
 }
 
 }  // namespace

@@ -1,95 +1,43 @@
 // Building slide-core-unit parts through the intake and the dispatch, as the
-// entry point runs them, an install root with engraving switched off, and the
-// checks a user makes on the result.
+// entry point runs them (tests/support/intake_build.h), an install root with
+// engraving switched off, and the checks a user makes on the result.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <limits>
-#include <memory>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
-#include "../support/plugin_build.h"
+#include "../support/intake_build.h"
 #include "SCU_Model.h"
-#include "EntityRef.h"
 #include "SkellanIntake.h"
-#include "kernel/kernel.hxx"
 
 namespace skellan_test {
 
-constexpr double kPi = 3.14159265358979323846;
-
-using Pairs = std::vector<std::pair<std::wstring, std::wstring>>;
-
-inline std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
-
-struct ModelRelease {
-    void operator()(asm_model* m) const { asm_model::release(m); }
-};
+using plugin_build::kPi;
+using plugin_build::Pairs;
+using plugin_build::Wide;
 
 // One build: the record as the build left it, the model and its leaves.
-struct Built {
-    ModelParam rec;
-    std::unique_ptr<asm_model, ModelRelease> model;
-    std::vector<asm_leaf> leaves;
+using Built = intake_build::Built<ModelParam>;
 
-    BODY* Body() const { return leaves.size() == 1 ? leaves[0].body : nullptr; }
-    double Volume() const {
-        double total = 0;
-        for (const asm_leaf& l : leaves) {
-            double v = 0, area = 0;
-            api_mass_props(l.body, v, area);
-            total += v;
-        }
-        return total;
-    }
-};
-
+// Builds in the colour 255, 128, 0; "ad_righttype" is an attribute of the
+// call (the last one given), the others are dimensions.
 inline Built BuildPart(int classType, const std::wstring& type, const std::wstring& order,
                        const Pairs& dims) {
-    CStringArray names, values, attrNames, attrValues;
-    names.Add(L"Type");
-    values.Add(type.c_str());
-    names.Add(L"Order");
-    values.Add(order.c_str());
-    // "ad_righttype" is an attribute of the call; the others are dimensions.
+    intake_build::Request q;
+    q.classType = classType;
+    q.pairs.push_back({L"Type", type});
+    q.pairs.push_back({L"Order", order});
     std::wstring rightType;
     for (const auto& d : dims) {
-        if (d.first == L"ad_righttype") {
+        if (d.first == L"ad_righttype")
             rightType = d.second;
-            continue;
-        }
-        names.Add(d.first.c_str());
-        values.Add(d.second.c_str());
+        else
+            q.pairs.push_back(d);
     }
-    const std::pair<const wchar_t*, const wchar_t*> attrs[] = {
-        {L"ClassType", nullptr}, {L"ad_ColorR", L"255"}, {L"ad_ColorG", L"128"}, {L"ad_ColorB", L"0"}};
-    const std::wstring ct = std::to_wstring(classType);
-    for (const auto& a : attrs) {
-        attrNames.Add(a.first);
-        attrValues.Add(a.second ? a.second : ct.c_str());
-    }
-    if (!rightType.empty()) {
-        attrNames.Add(L"ad_righttype");
-        attrValues.Add(rightType.c_str());
-    }
-    Built b;
-    ReadSkellanInput(names, values, attrNames, attrValues, b.rec);
-    asm_model* out = nullptr;
-    {
-        kernel_scope scope;
-        DispatchModel(out, b.rec);
-    }
-    b.model.reset(out);
-    if (out) b.leaves = asm_flatten(out);
-    return b;
+    if (!rightType.empty()) q.attrs.push_back({L"ad_righttype", rightType});
+    return intake_build::BuildThroughIntake<ModelParam, ReadSkellanInput, DispatchModel>(q.ArraysOf());
 }
 
 // The row's dimensions as the host sends them.
@@ -110,8 +58,7 @@ inline Pairs Dims(std::initializer_list<const wchar_t*> items) {
     return out;
 }
 
-using plugin_build::InstallRoot;
-
 using plugin_build::FirstHit;
+using plugin_build::InstallRoot;
 
 }  // namespace skellan_test

@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "EntityRef.h"
 #include "StdString.h"
 #include "kernel/kernel.hxx"
@@ -139,6 +141,8 @@ inline std::unique_ptr<Result> Call(EntryPoint entry, Arrays&& in) {
 
 struct Box {
     SPAposition lo, hi;
+    double MidX() const { return (lo.x() + hi.x()) / 2; }
+    double MidY() const { return (lo.y() + hi.y()) / 2; }
 };
 inline Box BoxOf(BODY* b) {
     Box box;
@@ -164,6 +168,14 @@ inline double FirstHit(BODY* b, const SPAposition& p, const SPAvector& v) {
     std::vector<double> params;
     api_ray_fire(AsEntity(b), p, SPAunit_vector(v), 1e-4, 1, hits, &params, ray_filter::faces);
     return params.empty() ? std::numeric_limits<double>::infinity() : params.front();
+}
+
+// A valid closed solid, or why not.
+inline ::testing::AssertionResult IsValidSolid(BODY* b) {
+    if (!b) return ::testing::AssertionFailure() << "no body";
+    std::string why;
+    if (!api_check_solid(b, &why)) return ::testing::AssertionFailure() << why;
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace plugin_build
