@@ -12,7 +12,11 @@
 //                 build's sample root)
 //
 // Per series: examples, builds, median and 90th percentile of the build time
-// (milliseconds, wall clock, engraving on and off), faces of the built bodies
+// (milliseconds of processor time of the building thread: a shared machine
+// slows the wall clock, not these) with engraving on, with engraving on and
+// every cut through the general Boolean (as text pockets were cut before they
+// were cut directly), and with engraving off, the three taken in turn build
+// by build; faces of the built bodies
 // (smallest and largest example), and the peak resident memory of the process
 // while the series was built. The loop builds the catalog examples in turn
 // (without engraving unless asked), releases each model, and prints the
@@ -28,11 +32,13 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "../tests/support/catalog.h"
 #include "OstraveIntake.h"
 #include "kernel/kernel.hxx"
+#include "kernel/pockets.hxx"
 
 namespace {
 
@@ -102,6 +108,13 @@ private:
     fs::path dir_;
 };
 
+// Processor time of the calling thread (the builds run on it alone).
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 struct Call {
     CStringArray names, values, attrNames, attrValues;
     explicit Call(const catalog::Row& r) {
@@ -122,9 +135,9 @@ struct Call {
         CStringArray out;
         asm_model* model = nullptr;
         SPAposition pos;
-        const auto t0 = Clock::now();
+        const double t0 = ThreadMs();
         CreateACISMold16_JAP(names, values, model, pos, attrNames, attrValues, out);
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        const double ms = ThreadMs() - t0;
         if (faces) {
             *faces = 0;
             for (const asm_leaf& leaf : asm_flatten(model)) *faces += api_face_count(leaf.body);
@@ -158,30 +171,38 @@ struct Series {
 };
 
 void BenchSeries(const std::vector<Series>& all, const Options& o, const Root& on, const Root& off) {
-    std::printf("%-6s %-8s %4s %6s | %9s %9s | %9s %9s | %11s | %9s\n", "class", "series", "ex",
-                "builds", "on med", "on p90", "off med", "off p90", "faces", "peak MiB");
+    std::printf("%-6s %-8s %4s %6s | %9s %9s | %9s %9s | %9s %9s | %11s | %9s\n", "class", "series", "ex",
+                "builds", "on med", "on p90", "bool med", "bool p90", "off med", "off p90", "faces", "peak MiB");
     for (const Series& s : all) {
         ResetPeak();
-        std::vector<double> times[2];
+        enum { kOn, kBoolean, kOff };
+        std::vector<double> times[3];
         int minFaces = -1, maxFaces = -1;
-        for (int engrave = 1; engrave >= 0; --engrave) {
-            (engrave ? on : off).Use();
-            for (const auto& row : s.rows) {
-                Call call(row);
-                int faces = 0;
-                call.Build(&faces);  // first build outside the figures: font and caches
-                if (engrave) {
-                    minFaces = minFaces < 0 ? faces : std::min(minFaces, faces);
-                    maxFaces = std::max(maxFaces, faces);
-                }
-                for (int i = 0; i < o.runs; ++i) times[engrave].push_back(call.Build());
+        for (const auto& row : s.rows) {
+            Call call(row);
+            int faces = 0;
+            on.Use();
+            call.Build(&faces);  // first build outside the figures: font and caches
+            minFaces = minFaces < 0 ? faces : std::min(minFaces, faces);
+            maxFaces = std::max(maxFaces, faces);
+            off.Use();
+            call.Build();
+            for (int i = 0; i < o.runs; ++i) {
+                on.Use();
+                times[kOn].push_back(call.Build());
+                api_set_direct_pockets(false);
+                times[kBoolean].push_back(call.Build());
+                api_set_direct_pockets(true);
+                off.Use();
+                times[kOff].push_back(call.Build());
             }
         }
         const std::string faces = std::to_string(minFaces) + (minFaces == maxFaces ? "" : "-" + std::to_string(maxFaces));
-        std::printf("%-6d %-8s %4zu %6zu | %9.1f %9.1f | %9.1f %9.1f | %11s | %9.1f\n", s.classType,
-                    s.code.c_str(), s.rows.size(), times[1].size() + times[0].size(),
-                    Percentile(times[1], 0.5), Percentile(times[1], 0.9), Percentile(times[0], 0.5),
-                    Percentile(times[0], 0.9), faces.c_str(), NotePeak() / 1024.0);
+        std::printf("%-6d %-8s %4zu %6zu | %9.1f %9.1f | %9.1f %9.1f | %9.1f %9.1f | %11s | %9.1f\n", s.classType,
+                    s.code.c_str(), s.rows.size(), times[kOn].size() + times[kBoolean].size() + times[kOff].size(),
+                    Percentile(times[kOn], 0.5), Percentile(times[kOn], 0.9), Percentile(times[kBoolean], 0.5),
+                    Percentile(times[kBoolean], 0.9), Percentile(times[kOff], 0.5), Percentile(times[kOff], 0.9),
+                    faces.c_str(), NotePeak() / 1024.0);
         std::fflush(stdout);
     }
 }
@@ -244,7 +265,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Root on(o.root, true), off(o.root, false);
-    std::printf("angular-pin catalog, %d builds per example and engraving setting, times in ms\n",
+    std::printf("angular-pin catalog, %d builds per example and setting, processor ms of the building thread\n",
                 o.runs);
     BenchSeries(all, o, on, off);
     BenchLoop(all, o.loop, o.loopEngraved ? on : off, o.loopEngraved);

@@ -8,6 +8,7 @@
 #include "Engraving.h"
 #include "EntityRef.h"
 #include "InstallPaths.h"
+#include "kernel/pockets.hxx"
 
 namespace {
 
@@ -167,12 +168,20 @@ outcome api_kvz_subtract_text(BODY* text, BODY* blank) {
         api_del_entity(AsEntity(text));
         return outcome();
     }
-    const bool was_valid = api_check_solid(blank);
+    // Pockets cut directly have checked their own faces and edges; a Boolean's
+    // result gets the full check, and only when that fails does it matter
+    // whether the part was valid before.
+    const long direct_cuts = api_direct_pocket_cuts();
+    bool spoilt = false;
     API_BEGIN
         check_outcome(api_subtract(text, blank));
         std::string why;
-        if (was_valid && !api_check_solid(blank, &why))
+        if (api_direct_pocket_cuts() == direct_cuts && !api_check_solid(blank, &why)) {
+            spoilt = true;
             throw kernel_exception(outcome(KERR_BOOLEAN, "the engraved body is not a valid solid: " + why));
+        }
     API_END
+    // A part that was no valid solid before the cut keeps the cut as it comes.
+    if (spoilt && !api_check_solid(blank)) return api_subtract(text, blank);
     return result;
 }

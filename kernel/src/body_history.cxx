@@ -18,6 +18,7 @@
 
 #include "journal.hxx"
 #include "op_support.hxx"
+#include "prism_profile.hxx"
 
 bool shape_is_empty(const TopoDS_Shape& s) {
     if (s.IsNull()) return true;
@@ -282,6 +283,7 @@ void body_replace_shape(BODY* body, const TopoDS_Shape& result, const Handle(BRe
     }
     body->face_colours = std::move(out);
     body->shape = fin;
+    geometry_of(body).profile.reset();  // a changed shape is no longer the prism it was
 }
 
 void handles_for(BODY* body, const std::vector<TopoDS_Shape>& shapes, std::vector<ENTITY*>& out) {

@@ -14,6 +14,7 @@
 #include <TopoDS_Compound.hxx>
 
 #include "op_support.hxx"
+#include "prism_profile.hxx"
 
 namespace {
 
@@ -30,6 +31,15 @@ std::string boolean_errors(const BRepAlgoAPI_BooleanOperation& op) {
     std::string s = os.str();
     s.erase(std::remove(s.begin(), s.end(), '\n'), s.end());
     return s;
+}
+
+// Any failure of the direct pockets leaves the blank as it was for the Boolean.
+bool direct_pockets(BODY* tool, BODY* blank) {
+    try {
+        return subtract_prism_directly(tool, blank);
+    } catch (const Standard_Failure&) {
+        return false;
+    }
 }
 
 void boolean_body(bool_kind kind, const std::vector<BODY*>& tools_in, BODY* blank, bool skip_null) {
@@ -59,6 +69,8 @@ void boolean_body(bool_kind kind, const std::vector<BODY*>& tools_in, BODY* blan
         } else if (kind == bool_kind::intersect) {
             body_replace_shape(b, TopoDS_Shape(), nullptr, false, tools);
         }
+    } else if (kind == bool_kind::subtract && tools.size() == 1 && direct_pockets(tools[0], b)) {
+        // The prism's pockets are cut without the general Boolean.
     } else {
         std::unique_ptr<BRepAlgoAPI_BooleanOperation> op;
         switch (kind) {

@@ -26,10 +26,16 @@ struct face_colour {
     rgb_color colour;
 };
 
+struct prism_profile;
 struct body_geometry {
-    TopoDS_Shape shape;
+    TopoDS_Shape shape;  // first: geometry_of finds the record from it
     std::vector<face_colour> face_colours;
+    // Set while the body is a straight prism of coplanar planar faces (as
+    // extruded, then only moved rigidly): lets a subtraction cut pockets directly.
+    std::shared_ptr<const prism_profile> profile;
 };
+// The geometry record behind a body.
+inline body_geometry& geometry_of(BODY* b) { return *reinterpret_cast<body_geometry*>(&b->shape); }
 struct face_geometry {
     TopoDS_Face face;
 };

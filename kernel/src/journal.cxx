@@ -6,6 +6,7 @@
 #include <TopoDS.hxx>
 
 #include "journal.hxx"
+#include "prism_profile.hxx"
 
 namespace {
 
@@ -27,6 +28,7 @@ struct snapshot {
     TopoDS_Shape shape;  // body shape or free edge
     double pending_round = 0;
     std::vector<face_colour> face_colours;
+    std::shared_ptr<const prism_profile> profile;
     std::vector<ENTITY*> subs;
     std::vector<sub_state> sub_states;
 };
@@ -63,6 +65,7 @@ void take_snapshot(ENTITY* e, transaction& t) {
         auto* b = static_cast<BODY*>(e);
         s.shape = b->shape;
         s.face_colours = b->face_colours;
+        s.profile = geometry_of(b).profile;
         s.subs = b->subs;
         s.sub_states.reserve(b->subs.size());
         for (ENTITY* sub : b->subs) {
@@ -112,6 +115,7 @@ void restore(const snapshot& s) {
             if (std::find(s.subs.begin(), s.subs.end(), sub) == s.subs.end()) later.push_back(sub);
         b->shape = s.shape;
         b->face_colours = s.face_colours;
+        geometry_of(b).profile = s.profile;
         b->subs = s.subs;
         for (const sub_state& st : s.sub_states) {
             st.e->alive = st.alive;

@@ -19,6 +19,7 @@
 #include <gp_Pln.hxx>
 
 #include "op_support.hxx"
+#include "prism_profile.hxx"
 
 namespace {
 
@@ -92,7 +93,10 @@ outcome api_extrude_planar_faces(BODY* body, double distance) {
         BODY* b = need_nonempty_body(body, "sheet body");
         need_positive(distance, "distance");
         std::vector<TopoDS_Shape> solids;
-        std::vector<TopoDS_Shape> done_faces;
+        std::vector<TopoDS_Shape> profile_faces;
+        bool coplanar = true;
+        gp_Pln first_plane;
+        gp_Vec first_vec;
         Handle(BRepTools_History) hist = new BRepTools_History();
         bool shared_edges = false;
         TopTools_IndexedDataMapOfShapeListOfShape edge_faces;
@@ -112,6 +116,20 @@ outcome api_extrude_planar_faces(BODY* body, double distance) {
             if (comps[k] < 0) n.Reverse();
             BRepPrimAPI_MakePrism mk(f, gp_Vec(n) * distance);
             if (!mk.IsDone()) op_fail(KERR_GEOMETRY, "a face could not be extruded");
+            // The prism stays a plain profile sweep when every face lies in one
+            // plane and goes the same way.
+            Handle(Geom_Plane) pl = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(f));
+            if (pl.IsNull()) {
+                coplanar = false;
+            } else if (nfaces == 0) {
+                first_plane = pl->Pln();
+                first_vec = gp_Vec(n) * distance;
+            } else if (!first_plane.Axis().IsParallel(pl->Axis(), 1e-12) ||
+                       first_plane.Distance(pl->Location()) > 1e-9 ||
+                       !gp_Vec(n).IsParallel(first_vec, 1e-12) || gp_Vec(n).Dot(first_vec) < 0) {
+                coplanar = false;
+            }
+            profile_faces.push_back(f);
             solids.push_back(mk.Shape());
             hist->Merge(TopTools_ListOfShape(), mk);
             ++nfaces;
@@ -133,5 +151,11 @@ outcome api_extrude_planar_faces(BODY* body, double distance) {
             result = fuse.Shape();
         }
         body_replace_shape(b, result, hist, shared_edges);
+        if (coplanar && !shared_edges) {
+            auto profile = std::make_shared<prism_profile>();
+            profile->faces = compound_of(profile_faces);
+            profile->along = first_vec;
+            geometry_of(b).profile = profile;
+        }
     });
 }

@@ -12,6 +12,7 @@
 #include <gp_Trsf.hxx>
 
 #include "op_support.hxx"
+#include "prism_profile.hxx"
 #include "transform_impl.hxx"
 
 namespace {
@@ -93,6 +94,7 @@ void transform_body(BODY* b, const SPAtransf& t) {
             }
         }
         for (face_colour& fc : b->face_colours) fc.face = TopoDS::Face(fc.face.Moved(loc));
+        move_profile(b, loc.Transformation());
         return;
     }
     body_replace_shape(b, ts.shape, ts.history, false);
