@@ -2,7 +2,7 @@
 // version does not build and the base build.
 #include <gtest/gtest.h>
 
-#include "CSCU_Model.h"
+#include "SCU_Model.h"
 #include "ModelParam.h"
 #include "../support/record_dispatch.h"
 
