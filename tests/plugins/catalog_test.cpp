@@ -69,9 +69,8 @@ KELVARA_PLUGIN_ROWS(CatalogOfBuiltClasses);
 
 TEST_P(CatalogOfBuiltClasses, EveryRowNamesABuiltClass) {
     ASSERT_NE(lib_.info, nullptr);
-    // A library whose description does not say which classes it builds has
-    // nothing to check here (descriptions before version 3).
-    if (!SaysWhatItBuilds(lib_.info)) GTEST_SKIP() << P().name << " does not say which classes it builds";
+    // Every plug-in of this project says which classes it builds.
+    ASSERT_TRUE(SaysWhatItBuilds(lib_.info)) << P().name << " does not say which classes it builds";
     const std::set<int> built = BuiltClasses(*lib_.info);
     for (const catalog::Row& r : catalog::Load(P().catalog))
         EXPECT_TRUE(built.count(r.classType)) << r.Where() << ": class " << r.classType << " is not built";
@@ -80,7 +79,7 @@ TEST_P(CatalogOfBuiltClasses, EveryRowNamesABuiltClass) {
 TEST_P(CatalogOfBuiltClasses, FirstRowOfEachBuiltClassComesBackAsNamedSolids) {
     ASSERT_NE(lib_.entry, nullptr);
     ASSERT_NE(lib_.info, nullptr);
-    if (!SaysWhatItBuilds(lib_.info)) GTEST_SKIP() << P().name << " does not say which classes it builds";
+    ASSERT_TRUE(SaysWhatItBuilds(lib_.info)) << P().name << " does not say which classes it builds";
     const std::set<int> built = BuiltClasses(*lib_.info);
     std::set<int> done;
     plugin_build::InstallRoot root(false);

@@ -122,9 +122,8 @@ TEST_P(EntryContract, UnknownClassTypesAreAnsweredSo) {
 TEST_P(EntryContract, ClassesThisVersionDoesNotBuildSaySo) {
     ASSERT_NE(lib_.entry, nullptr);
     ASSERT_NE(lib_.info, nullptr);
-    // A library whose description does not say which classes it builds has
-    // nothing to check here (descriptions before version 3).
-    if (!SaysWhatItBuilds(lib_.info)) GTEST_SKIP() << P().name << " does not say which classes it builds";
+    // Every plug-in of this project says which classes it builds.
+    ASSERT_TRUE(SaysWhatItBuilds(lib_.info)) << P().name << " does not say which classes it builds";
     for (int i = 0; i < lib_.info->class_count; ++i) {
         if (lib_.info->class_built[i]) continue;
         const kelvara_class_info& c = lib_.info->classes[i];
