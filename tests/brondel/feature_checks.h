@@ -12,11 +12,12 @@
 
 #include "EntityRef.h"
 #include "SBALR_Model.h"
+#include "ShapeSteps.h"
 #include "kernel/kernel.hxx"
 
 namespace features {
 
-constexpr double kPi = 3.14159265358979323846;
+using shape_steps::kPi;
 inline double Rad(double degrees) { return degrees * kPi / 180.0; }
 
 inline double VolumeOf(BODY* b) {

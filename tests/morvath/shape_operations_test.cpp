@@ -9,12 +9,13 @@
 #include <string>
 
 #include "PPGB_Model.h"
+#include "ShapeSteps.h"
 #include "../framework/cstring_print.h"
 #include "../framework/geometry_test_support.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using shape_steps::kPi;
 double Rad(double deg) { return deg * kPi / 180.0; }
 
 double Frustum(double length, double r1, double r2) {

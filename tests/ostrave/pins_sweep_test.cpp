@@ -26,13 +26,14 @@
 #include "AP_Model.h"
 #include "EntityRef.h"
 #include "OstraveIntake.h"
+#include "ShapeSteps.h"
 #include "kernel/kernel.hxx"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using shape_steps::kPi;
 
 using Pairs = std::vector<std::pair<std::wstring, std::wstring>>;
 

@@ -11,11 +11,12 @@
 #include "ELC_AlterationSizeSteps.h"
 #include "ELC_Model.h"
 #include "EntityRef.h"
+#include "ShapeSteps.h"
 #include "../framework/cstring_print.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using shape_steps::kPi;
 
 double VolumeOf(BODY* b) {
     double v = 0, a = 0;

@@ -20,12 +20,13 @@
 #include <gtest/gtest.h>
 
 #include "EntityRef.h"
+#include "ShapeSteps.h"
 #include "StdString.h"
 #include "kernel/kernel.hxx"
 
 namespace plugin_build {
 
-constexpr double kPi = 3.14159265358979323846;
+using shape_steps::kPi;
 
 // The form of every plug-in's building entry point.
 using EntryPoint = void (*)(CStringArray& names, CStringArray& values, asm_model*& model,
