@@ -13,7 +13,7 @@ TEST(BrondelDispatch, UnknownClassReplacesTheMessage) {
 }
 
 TEST(BrondelDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
-    if (!SaysWhatItBuilds(KelvaraPluginInfo)) GTEST_SKIP() << "the description does not say what is built";
+    ASSERT_TRUE(SaysWhatItBuilds(KelvaraPluginInfo)) << "the description does not say what is built";
     ExpectClassesNotBuiltKeepTheRecord(
         DispatchModel, KelvaraPluginInfo,
         [](ModelParam& rec) {

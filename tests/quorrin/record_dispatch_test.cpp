@@ -14,7 +14,7 @@ TEST(QuorrinDispatch, UnknownClassReplacesTheMessage) {
 
 TEST(QuorrinDispatch, ClassWithoutItsBuildSaysSoAndKeepsTheRecord) {
     // Until the description says what is built there is nothing to check.
-    if (!SaysWhatItBuilds(KelvaraPluginInfo)) GTEST_SKIP() << "the description does not say what is built";
+    ASSERT_TRUE(SaysWhatItBuilds(KelvaraPluginInfo)) << "the description does not say what is built";
     ExpectClassesNotBuiltKeepTheRecord(
         DispatchModel, KelvaraPluginInfo,
         [](ModelParam& rec) {

@@ -42,8 +42,7 @@ void ExpectUnknownClassesReplaceTheMessage(void (*dispatch)(asm_model*&, Record&
 
 // Every class the description lists as not built answers "<class> is not
 // available in this version;" and hands the working copy back whole: fill
-// sets the record's fields, check looks at them after the call. The caller
-// skips when the description does not say what is built.
+// sets the record's fields, check looks at them after the call.
 template <class Record, class Fill, class Check>
 void ExpectClassesNotBuiltKeepTheRecord(void (*dispatch)(asm_model*&, Record&), const kelvara_plugin_info& info,
                                         Fill fill, Check check) {
