@@ -93,6 +93,7 @@ BODY* MakeTextPrism(CAPI_Support& support, const CString& text, const TextSize& 
 // around the axis a-b (the whole cylinder when inner is not positive).
 void ClipToShell(BODY* text, const SPAposition& a, const SPAposition& b, double outer,
                  double inner, CAPI_Support& support) {
+    if (api_wrap_prism_directly(text, a, b, outer, inner)) return;
     BODY* shell = nullptr;
     BODY* bore = nullptr;
     check_outcome(support.api_kvz_solid_cylinder(shell, a, b, outer));

@@ -42,8 +42,7 @@ namespace {
 bool g_direct_pockets = true;
 long g_direct_cuts = 0;
 
-// Distance below which two shapes count as touching.
-constexpr double kTouch = 1e-4;
+constexpr double kTouch = kPocketTouch;
 
 Handle(Geom_Plane) plane_of(const TopoDS_Face& f) {
     return Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(f));
@@ -69,24 +68,28 @@ bool face_holds(const TopoDS_Face& f, const Handle(Geom_Plane)& pl, const std::v
     return true;
 }
 
-// Profile faces that touch or overlap one another cannot be pocketed one by one.
-bool faces_apart(const std::vector<TopoDS_Face>& faces) {
+}  // namespace
+
+void api_set_direct_pockets(bool on) { g_direct_pockets = on; }
+bool api_direct_pockets() { return g_direct_pockets; }
+long api_direct_pocket_cuts() { return g_direct_cuts; }
+void count_direct_cut() { ++g_direct_cuts; }
+
+bool pocket_faces_apart(const std::vector<TopoDS_Face>& faces) {
     std::vector<Bnd_Box> boxes(faces.size());
     for (size_t i = 0; i < faces.size(); ++i) {
         BRepBndLib::Add(faces[i], boxes[i], false);
-        boxes[i].Enlarge(kTouch);
+        boxes[i].Enlarge(kPocketTouch);
     }
     for (size_t i = 0; i < faces.size(); ++i)
         for (size_t j = i + 1; j < faces.size(); ++j) {
             if (boxes[i].IsOut(boxes[j])) continue;
             BRepExtrema_DistShapeShape d(faces[i], faces[j]);
-            if (!d.IsDone() || d.Value() <= kTouch) return false;
+            if (!d.IsDone() || d.Value() <= kPocketTouch) return false;
         }
     return true;
 }
 
-// The standard check on the new faces, and on the whole shell that every
-// edge bounds exactly two face uses (seams and degenerate edges aside).
 bool pockets_sound(const TopoDS_Shape& solid, const std::vector<TopoDS_Shape>& new_faces) {
     TopoDS_Compound c;
     BRep_Builder bb;
@@ -105,11 +108,6 @@ bool pockets_sound(const TopoDS_Shape& solid, const std::vector<TopoDS_Shape>& n
     return true;
 }
 
-}  // namespace
-
-void api_set_direct_pockets(bool on) { g_direct_pockets = on; }
-bool api_direct_pockets() { return g_direct_pockets; }
-long api_direct_pocket_cuts() { return g_direct_cuts; }
 
 void move_profile(BODY* b, const gp_Trsf& t) {
     if (!geometry_of(b).profile) return;
@@ -120,6 +118,7 @@ void move_profile(BODY* b, const gp_Trsf& t) {
 
 bool subtract_prism_directly(BODY* tool, BODY* blank) {
     if (!g_direct_pockets || !geometry_of(tool).profile) return false;
+    if (geometry_of(tool).profile->wrapped) return subtract_wrapped_directly(tool, blank);
     const prism_profile& prof = *geometry_of(tool).profile;
     const TopoDS_Shape& part = blank->shape;
     // One solid of one shell.
@@ -175,7 +174,7 @@ bool subtract_prism_directly(BODY* tool, BODY* blank) {
         M_plane = pl;
         offset = t;
     }
-    if (M.IsNull() || !faces_apart(profile)) return false;
+    if (M.IsNull() || !pocket_faces_apart(profile)) return false;
 
     // The profile moved onto the marking plane, every vertex inside the face
     // (no other face is near, so no edge of the face crosses the profile).
@@ -249,6 +248,6 @@ bool subtract_prism_directly(BODY* tool, BODY* blank) {
     for (size_t i = 0; i < 1 + islands.size(); ++i) history->AddModified(M, new_faces[i]);
     for (size_t i = 1 + islands.size(); i < new_faces.size(); ++i) history->AddGenerated(M, new_faces[i]);
     body_replace_shape(blank, solid, history, false, {tool});
-    ++g_direct_cuts;
+    count_direct_cut();
     return true;
 }

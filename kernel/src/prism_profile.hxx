@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
@@ -12,10 +14,18 @@
 
 // The prism is the profile faces (coplanar planar faces) swept along `along`,
 // then placed by `place` (rigid motions compose into this one transform).
+//
+// A wrapped prism is such a prism cut down to a shell about an axis: what of
+// it lies between radius `inner` and `outer`. Then `faces` lie in the plane
+// z = 0 of their own frame, the axis is that frame's x axis, the prism swept
+// along z covered the whole shell's half on the -z side (and nothing of the
+// other half), and `place` takes the frame to where the body lies now.
 struct prism_profile {
     TopoDS_Shape faces;  // compound of the profile faces, before placing
     gp_Vec along;        // sweep vector, before placing
     gp_Trsf place;
+    bool wrapped = false;
+    double outer = 0, inner = 0;
 };
 
 // The body's profile moved by a rigid motion (no profile stays none).
@@ -27,3 +37,17 @@ void move_profile(BODY* b, const gp_Trsf& t);
 // rebuilt around them. Returns false (blank untouched) when that does not
 // apply; the caller then runs the Boolean.
 bool subtract_prism_directly(BODY* tool, BODY* blank);
+
+// The same for a wrapped prism and the blank's cylindrical face about its axis.
+bool subtract_wrapped_directly(BODY* tool, BODY* blank);
+
+// Shared checks of the direct cuts.
+// Distance below which two shapes count as touching.
+constexpr double kPocketTouch = 1e-4;
+// Profile faces that touch or overlap one another cannot be pocketed one by one.
+bool pocket_faces_apart(const std::vector<TopoDS_Face>& faces);
+// The standard check on the new faces, and on the whole shell that every
+// edge bounds exactly two face uses (seams and degenerate edges aside).
+bool pockets_sound(const TopoDS_Shape& solid, const std::vector<TopoDS_Shape>& new_faces);
+// Counts one subtraction that cut its pockets directly.
+void count_direct_cut();

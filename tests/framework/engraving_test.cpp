@@ -361,7 +361,8 @@ void ExpectSameSolid(BODY* a, BODY* b) {
     ASSERT_GT(va, 0);
     EXPECT_NEAR(Volume(b), va, 1e-7 * va);
     const Box box = BoxOf(a);
-    ExpectBox(b, box.low, box.high, 1e-7);
+    // Boxes agree to the intersection edges' own tolerance (1e-7) on either side.
+    ExpectBox(b, box.low, box.high, 2e-7);
     BODY* a_minus_b = Copy(a);
     BODY* b_minus_a = Copy(b);
     EXPECT_TRUE(api_subtract(Copy(b), a_minus_b).ok());

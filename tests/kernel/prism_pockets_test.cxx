@@ -80,15 +80,18 @@ BODY* boolean_cut(const cut_case& c) {
     return blank;
 }
 
-void expect_same_cut(BODY* direct, BODY* general, const char* name) {
+// Planar pockets match the Boolean exactly; pockets on a cylinder have
+// B-spline edges, and the Boolean's own intersection curves and volume are
+// good to about 1e-7 of a part's volume.
+void expect_same_cut(BODY* direct, BODY* general, const char* name, double rel = 1e-9, double at = 1e-7) {
     std::string why;
     EXPECT_TRUE(api_check_solid(direct, &why)) << name << ": " << why;
     const double v = volume_of(general);
-    EXPECT_NEAR(volume_of(direct), v, 1e-9 * v) << name;
+    EXPECT_NEAR(volume_of(direct), v, rel * v) << name;
     const box3 a = box_of(direct), b = box_of(general);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(a.lo.coordinate(i), b.lo.coordinate(i), 1e-7) << name;
-        EXPECT_NEAR(a.hi.coordinate(i), b.hi.coordinate(i), 1e-7) << name;
+        EXPECT_NEAR(a.lo.coordinate(i), b.lo.coordinate(i), at) << name;
+        EXPECT_NEAR(a.hi.coordinate(i), b.hi.coordinate(i), at) << name;
     }
 }
 
@@ -186,6 +189,91 @@ TEST_F(KernelTest, PrismProfileFollowsRollback) {
     // Back where it was, the profile too: the pockets land in the block.
     ASSERT_TRUE(api_subtract(tool, block).ok());
     EXPECT_NEAR(volume_of(block), 6000 - (12 + M_PI * 2.25), 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// Text wrapped on a pin about the x axis: the letters in the plane z = 0
+// (y within -2..2), swept 12 along +z and moved down to end at z = 0, cut down
+// to the shell between radius `inner` and `outer` about x from -5 to 15,
+// directly or, with direct pockets off, by intersecting with the shell.
+BODY* wrapped_letters(double y0, double inner, double outer) {
+    BODY* text = letter_prism(0, y0, 0, 12);
+    EXPECT_TRUE(api_transform_entity(text, translate_transf(SPAvector(0, 0, -12))).ok());
+    const SPAposition a(-5, 0, 0), b(15, 0, 0);
+    if (!api_wrap_prism_directly(text, a, b, outer, inner)) {
+        BODY* shell = make_cylinder(a, b, outer);
+        EXPECT_TRUE(api_subtract(make_cylinder(a, b, inner), shell).ok());
+        EXPECT_TRUE(api_intersect(shell, text).ok());
+    }
+    return text;
+}
+
+TEST_F(KernelTest, WrappedTextIsTheShellCutFromThePrism) {
+    // Radius 9 to 11: the ring's outline at |y| <= 2 lies well inside the floor.
+    BODY* direct = wrapped_letters(-2, 9, 11);
+    api_set_direct_pockets(false);
+    BODY* general = wrapped_letters(-2, 9, 11);
+    api_set_direct_pockets(true);
+    ASSERT_TRUE(geometry_of(direct).profile && geometry_of(direct).profile->wrapped);
+    // The sum over the letters of (sqrt(11^2 - y^2) - sqrt(9^2 - y^2)) dx dy,
+    // integrated numerically: 4 wide over |y| < 2 less 2 wide over |y| < 1,
+    // plus the disc's chord 2 sqrt(1.5^2 - y^2) over |y| < 1.5.
+    const double by_hand = 38.38371005;
+    std::string why;
+    EXPECT_TRUE(api_check_solid(direct, &why)) << why;
+    EXPECT_NEAR(volume_of(direct), by_hand, 1e-8 * by_hand);
+    expect_same_cut(direct, general, "wrapped letters", 1e-5, 1e-6);
+    // Letters reaching past the floor's radius are intersected as before.
+    BODY* tall = letter_prism(0, -2, 0, 12);
+    ASSERT_TRUE(api_transform_entity(tall, translate_transf(SPAvector(0, 0, -12))).ok());
+    EXPECT_FALSE(api_wrap_prism_directly(tall, SPAposition(-5, 0, 0), SPAposition(15, 0, 0), 3, 1.5));
+    // Not a prism any more: nothing to wrap.
+    EXPECT_FALSE(api_wrap_prism_directly(direct, SPAposition(-5, 0, 0), SPAposition(15, 0, 0), 11, 9));
+}
+
+TEST_F(KernelTest, WrappedPocketsEqualTheBooleanCutOrFallBackToIt) {
+    // Pin of radius 10 about x from x = -20 to 30; text 1 deep (floor at 9).
+    auto pin = [] { return make_cylinder(SPAposition(-20, 0, 0), SPAposition(30, 0, 0), 10); };
+    auto text = [] { return wrapped_letters(-2, 9, 11); };
+    SPAtransf turned = rotate_transf(0.7, SPAvector(1, 2, 3)) * translate_transf(SPAvector(5, -3, 2));
+    const cut_case cases[] = {
+        {"pin", pin, text, SPAtransf(), true},
+        {"placed anywhere", pin, text, turned, true},
+        {"text turned about the pin", pin, [&] {
+             BODY* t = text();
+             EXPECT_TRUE(api_transform_entity(t, rotate_transf(2.0, SPAvector(1, 0, 0))).ok());
+             return t;
+         }, SPAtransf(), true},
+        // Guards: each of these runs the Boolean.
+        {"pin ending under the text", [] { return make_cylinder(SPAposition(-20, 0, 0), SPAposition(4, 0, 0), 10); },
+         text, SPAtransf(), false},
+        {"step beside the text", [&] {
+             BODY* b = pin();
+             EXPECT_TRUE(api_unite(make_cylinder(SPAposition(8, 0, 0), SPAposition(30, 0, 0), 12), b).ok());
+             return b;
+         }, text, SPAtransf(), false},
+        {"pin not about the text's axis", [] { return make_cylinder(SPAposition(-20, 0, 0.5), SPAposition(30, 0, 0.5), 10); },
+         text, SPAtransf(), false},
+        {"flat planar face under the text", [] { return make_block(-20, -10, -10, 30, 10, 10); }, text, SPAtransf(),
+         false},
+    };
+    for (const cut_case& c : cases) {
+        BODY* general = boolean_cut(c);
+        BODY* blank = c.blank();
+        BODY* tool = c.tool();
+        ASSERT_TRUE(api_transform_entity(blank, c.place).ok());
+        ASSERT_TRUE(api_transform_entity(tool, c.place).ok());
+        BODY* probe = c.tool();
+        BODY* trial = nullptr;
+        ASSERT_TRUE(api_copy_body(blank, trial).ok());
+        ASSERT_TRUE(api_transform_entity(probe, c.place).ok());
+        EXPECT_EQ(subtract_prism_directly(probe, trial), c.direct) << c.name;
+        ASSERT_TRUE(api_subtract(tool, blank).ok()) << c.name;
+        expect_same_cut(blank, general, c.name, 1e-6, 1e-6);
+    }
 }
 
 }  // namespace

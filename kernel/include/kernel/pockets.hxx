@@ -11,3 +11,17 @@ void api_set_direct_pockets(bool on);
 bool api_direct_pockets();
 // How many subtractions so far cut their pockets directly.
 long api_direct_pocket_cuts();
+
+class BODY;
+class SPAposition;
+// Cuts a prism of coplanar planar faces (swept square to the axis a-b, its
+// sweep covering the whole half of the shell on one side of the axis and
+// nothing of the other half) down to the shell between radius inner and
+// outer about a-b, building the pieces straight from the profile's outline
+// instead of intersecting: the same solid, far faster, and one that a later
+// subtraction from a part's cylinder about the same axis cuts directly.
+// Returns false, the prism untouched, where that does not apply (direct
+// pockets off, no such prism, a profile reaching the axis's own plane or
+// beyond the shell's ends); then intersect with the shell as usual.
+bool api_wrap_prism_directly(BODY* prism, const SPAposition& a, const SPAposition& b, double outer,
+                             double inner);
