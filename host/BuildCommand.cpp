@@ -127,7 +127,7 @@ int RunBuild(const std::vector<std::string>& args) {
     s.warnings = warnings;
     s.position = pos;
     s.hasModel = model != nullptr;
-    s.bodies = ReportBodies(model);
+    s.bodies = ReportBodies(model, r.report);
     s.root = root.path;
     s.engrave = engrave;
     for (const auto& d : r.dimensions) s.dimensions.emplace_back(d.key, d.value);

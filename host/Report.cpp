@@ -21,7 +21,7 @@ std::string Triple(double x, double y, double z) {
 
 }  // namespace
 
-std::vector<BodyReport> ReportBodies(const asm_model* model) {
+std::vector<BodyReport> ReportBodies(const asm_model* model, bool measure) {
     std::vector<BodyReport> out;
     if (!model) return out;
     for (const asm_leaf& leaf : asm_flatten(model)) {
@@ -29,6 +29,10 @@ std::vector<BodyReport> ReportBodies(const asm_model* model) {
         r.name = leaf.name;
         if (!leaf.body) {
             r.problem = "no body";
+            out.push_back(r);
+            continue;
+        }
+        if (!measure) {
             out.push_back(r);
             continue;
         }

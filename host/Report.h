@@ -20,7 +20,10 @@ struct BodyReport {
     std::string problem;  // why it is not a valid closed solid
 };
 
-std::vector<BodyReport> ReportBodies(const asm_model* model);
+// The bodies of a model by name; measured (colour, volume, area, box, the
+// solid check) only when `measure` is set, as for the JSON report: the
+// plug-in has already checked every body it hands out.
+std::vector<BodyReport> ReportBodies(const asm_model* model, bool measure);
 
 // What a build hands back and what it was given, for the JSON report.
 struct BuildSummary {

@@ -33,6 +33,9 @@ struct body_geometry {
     // Set while the body is a straight prism of coplanar planar faces (as
     // extruded, then only moved rigidly): lets a subtraction cut pockets directly.
     std::shared_ptr<const prism_profile> profile;
+    // The shape as the full solid check last passed it (null: never): asking
+    // again about the same shape answers at once.
+    TopoDS_Shape checked;
 };
 // The geometry record behind a body.
 inline body_geometry& geometry_of(BODY* b) { return *reinterpret_cast<body_geometry*>(&b->shape); }

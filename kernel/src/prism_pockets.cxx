@@ -40,6 +40,7 @@
 namespace {
 
 bool g_direct_pockets = true;
+bool g_full_checks = false;
 long g_direct_cuts = 0;
 
 constexpr double kTouch = kPocketTouch;
@@ -71,9 +72,19 @@ bool face_holds(const TopoDS_Face& f, const Handle(Geom_Plane)& pl, const std::v
 }  // namespace
 
 void api_set_direct_pockets(bool on) { g_direct_pockets = on; }
+void api_set_full_pocket_checks(bool on) { g_full_checks = on; }
 bool api_direct_pockets() { return g_direct_pockets; }
 long api_direct_pocket_cuts() { return g_direct_cuts; }
-void count_direct_cut() { ++g_direct_cuts; }
+void keep_check_through_pockets(BODY* blank, const TopoDS_Shape& solid,
+                                const Handle(BRepTools_History)& history, BODY* tool) {
+    // The part is checked while it has few faces: when it passes, and the
+    // pockets' faces and edges passed their check, the solid with pockets
+    // needs no second full check (the finished model's check is then free).
+    const bool was_sound = !g_full_checks && api_check_solid(blank);
+    body_replace_shape(blank, solid, history, false, {tool});
+    if (was_sound) geometry_of(blank).checked = blank->shape;
+    ++g_direct_cuts;
+}
 
 bool pocket_faces_apart(const std::vector<TopoDS_Face>& faces) {
     std::vector<Bnd_Box> boxes(faces.size());
@@ -95,7 +106,7 @@ bool pockets_sound(const TopoDS_Shape& solid, const std::vector<TopoDS_Shape>& n
     BRep_Builder bb;
     bb.MakeCompound(c);
     for (const TopoDS_Shape& f : new_faces) bb.Add(c, f);
-    if (!BRepCheck_Analyzer(c).IsValid()) return false;
+    if (g_full_checks && !BRepCheck_Analyzer(c).IsValid()) return false;
     TopTools_IndexedDataMapOfShapeListOfShape edge_faces;
     TopExp::MapShapesAndAncestors(solid, TopAbs_EDGE, TopAbs_FACE, edge_faces);
     for (int i = 1; i <= edge_faces.Extent(); ++i) {
@@ -247,7 +258,6 @@ bool subtract_prism_directly(BODY* tool, BODY* blank) {
     Handle(BRepTools_History) history = new BRepTools_History();
     for (size_t i = 0; i < 1 + islands.size(); ++i) history->AddModified(M, new_faces[i]);
     for (size_t i = 1 + islands.size(); i < new_faces.size(); ++i) history->AddGenerated(M, new_faces[i]);
-    body_replace_shape(blank, solid, history, false, {tool});
-    count_direct_cut();
+    keep_check_through_pockets(blank, solid, history, tool);
     return true;
 }

@@ -46,8 +46,12 @@ bool subtract_wrapped_directly(BODY* tool, BODY* blank);
 constexpr double kPocketTouch = 1e-4;
 // Profile faces that touch or overlap one another cannot be pocketed one by one.
 bool pocket_faces_apart(const std::vector<TopoDS_Face>& faces);
-// The standard check on the new faces, and on the whole shell that every
-// edge bounds exactly two face uses (seams and degenerate edges aside).
+// On the whole shell: every edge bounds exactly two face uses (seams and
+// degenerate edges aside); with full checks on, the standard check of the new
+// faces too.
 bool pockets_sound(const TopoDS_Shape& solid, const std::vector<TopoDS_Shape>& new_faces);
-// Counts one subtraction that cut its pockets directly.
-void count_direct_cut();
+// Puts the solid with its pockets in place of the blank's shape (the tool's
+// handles and colours go to the blank) and counts the cut; a blank that had
+// passed the full solid check counts as passing it still.
+void keep_check_through_pockets(BODY* blank, const TopoDS_Shape& solid,
+                                const opencascade::handle<BRepTools_History>& history, BODY* tool);

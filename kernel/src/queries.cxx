@@ -215,6 +215,8 @@ bool api_check_solid(BODY* body, std::string* why) {
     try {
         if (!body || !body->alive) return fail("null or dead body");
         if (shape_is_empty(body->shape)) return fail("empty body");
+        TopoDS_Shape& checked = geometry_of(body).checked;
+        if (!checked.IsNull() && checked.IsEqual(body->shape)) return true;
         int solids = 0;
         for (TopExp_Explorer ex(body->shape, TopAbs_SOLID); ex.More(); ex.Next()) ++solids;
         if (solids == 0) return fail("the body holds no solid");
@@ -237,6 +239,7 @@ bool api_check_solid(BODY* body, std::string* why) {
             BRepGProp::VolumeProperties(ex.Current(), p);
             if (!(p.Mass() > SPAresabs)) return fail("a solid has no positive volume");
         }
+        checked = body->shape;
         return true;
     } catch (const Standard_Failure&) {
         return fail("kernel failure while checking");

@@ -82,6 +82,8 @@ void transform_body(BODY* b, const SPAtransf& t) {
     if (ts.is_rigid) {
         journal_touch(b);
         const TopLoc_Location& loc = ts.rigid;
+        TopoDS_Shape& checked = geometry_of(b).checked;
+        if (!checked.IsNull() && checked.IsEqual(b->shape)) checked = ts.shape;
         b->shape = ts.shape;
         for (ENTITY* sub : b->subs) {
             if (!sub->alive) continue;

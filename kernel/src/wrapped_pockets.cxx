@@ -93,6 +93,31 @@ opencascade::handle<Curve> fit(const Points& p, const TColStd_Array1OfReal& t) {
     return b;
 }
 
+// The edge's curve and its pcurves on the cylinder and on the wall, halfway
+// between the samples they were fitted through, lie within half the edge's
+// tolerance of the outline's exact image on the cylinder of radius rho.
+bool fits_hold(const Handle(Geom_Curve)& outline, const gp_Trsf& T, double rho, const TopoDS_Edge& e,
+               const Handle(Geom_Surface)& cylinder, const TopLoc_Location& loc, const Handle(Geom_Surface)& wall,
+               const TColStd_Array1OfReal& ts) {
+    double f, l;
+    const Handle(Geom_Curve) c3 = BRep_Tool::Curve(e, f, l);
+    double pf, pl;
+    const Handle(Geom2d_Curve) on_cyl = BRep_Tool::CurveOnSurface(e, cylinder, loc, pf, pl);
+    const Handle(Geom2d_Curve) on_wall = BRep_Tool::CurveOnSurface(e, wall, TopLoc_Location(), pf, pl);
+    if (c3.IsNull() || on_cyl.IsNull() || on_wall.IsNull()) return false;
+    const gp_Trsf& place = loc.Transformation();
+    const double limit = kTol / 2;
+    for (int i = ts.Lower(); i < ts.Upper(); ++i) {
+        const double t = (ts(i) + ts(i + 1)) / 2;
+        const gp_Pnt exact = wrap(outline->Value(t), rho).Transformed(T);
+        if (c3->Value(t).Distance(exact) > limit) return false;
+        const gp_Pnt2d uv = on_cyl->Value(t), w = on_wall->Value(t);
+        if (cylinder->Value(uv.X(), uv.Y()).Transformed(place).Distance(exact) > limit) return false;
+        if (wall->Value(w.X(), w.Y()).Distance(exact) > limit) return false;
+    }
+    return true;
+}
+
 // A cylindrical surface the text's top lies on, as its face holds it.
 struct top_surface {
     Handle(Geom_Surface) surface;
@@ -212,6 +237,9 @@ bool wrap_glyphs(const std::vector<TopoDS_Face>& glyphs, const gp_Trsf& T, const
                               TopLoc_Location(), kTol);
                 bb.Range(et, f, l);
                 bb.Range(eb, f, l);
+                if (!fits_hold(C, T, R, et, top.surface, top.loc, wall, ts) ||
+                    !fits_hold(C, T, r, eb, floor_surface, top.loc, wall, ts))
+                    return false;
                 // The wall's sides: straight down from the floor's height at u = f and u = l.
                 const TopoDS_Edge La = TopoDS::Edge(vert(va)), Lb = TopoDS::Edge(vert(vb));
                 Handle(Geom2d_Line) side_a = new Geom2d_Line(gp_Pnt2d(f, below(r, C->Value(f).Y())), gp_Dir2d(0, -1));
@@ -489,7 +517,6 @@ bool subtract_wrapped_directly(BODY* tool, BODY* blank) {
     Handle(BRepTools_History) history = new BRepTools_History();
     for (size_t i = 0; i < 1 + islands.size(); ++i) history->AddModified(M, new_faces[i]);
     for (size_t i = 1 + islands.size(); i < new_faces.size(); ++i) history->AddGenerated(M, new_faces[i]);
-    body_replace_shape(blank, solid, history, false, {tool});
-    count_direct_cut();
+    keep_check_through_pockets(blank, solid, history, tool);
     return true;
 }

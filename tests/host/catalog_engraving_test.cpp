@@ -43,9 +43,15 @@ std::map<std::tuple<double, double, double>, double> AreaByColour(BODY* body) {
     return areas;
 }
 
+// The direct cuts run the standard shape checker on what they make, and the
+// bodies below get it in full.
 class CatalogEngraving : public ::testing::TestWithParam<CatalogRow> {
 protected:
-    void TearDown() override { api_set_direct_pockets(true); }
+    void SetUp() override { api_set_full_pocket_checks(true); }
+    void TearDown() override {
+        api_set_direct_pockets(true);
+        api_set_full_pocket_checks(false);
+    }
 };
 
 }  // namespace

@@ -19,6 +19,17 @@
 
 namespace {
 
+// The cuts here run the standard shape checker on their own faces and leave
+// every part to a full check of its own.
+class PocketTest : public KernelTest {
+protected:
+    void SetUp() override { api_set_full_pocket_checks(true); }
+    void TearDown() override {
+        api_set_full_pocket_checks(false);
+        KernelTest::TearDown();
+    }
+};
+
 // Two letters in the plane z = z0: a square ring (a 4 x 4 square with a 2 x 2
 // hole, so an island) at x0 and a disc of radius 1.5 beside it; or, when
 // touching, a second square sharing the ring's right side.
@@ -95,7 +106,7 @@ void expect_same_cut(BODY* direct, BODY* general, const char* name, double rel =
     }
 }
 
-TEST_F(KernelTest, PrismPocketsEqualTheBooleanCutOrFallBackToIt) {
+TEST_F(PocketTest, PrismPocketsEqualTheBooleanCutOrFallBackToIt) {
     const rgb_color black(0, 0, 0);
     auto block = [&] { return painted_block(black); };
     auto prism = [] { return letter_prism(0, 0, -1, 6); };
@@ -157,7 +168,7 @@ TEST_F(KernelTest, PrismPocketsEqualTheBooleanCutOrFallBackToIt) {
     }
 }
 
-TEST_F(KernelTest, PrismPocketsKeepTheMarkingFaceColourAndHandle) {
+TEST_F(PocketTest, PrismPocketsKeepTheMarkingFaceColourAndHandle) {
     const rgb_color black(0, 0, 0);
     BODY* block = painted_block(black);
     FACE* top = pick_face(block, SPAposition(15, 8, 5), SPAvector(0, 0, -1));
@@ -179,7 +190,7 @@ TEST_F(KernelTest, PrismPocketsKeepTheMarkingFaceColourAndHandle) {
     EXPECT_NEAR(volume_of(block), 6000 - (12 + M_PI * 2.25) * 1, 1e-9);
 }
 
-TEST_F(KernelTest, PrismProfileFollowsRollback) {
+TEST_F(PocketTest, PrismProfileFollowsRollback) {
     BODY* tool = letter_prism(0, 0, -1, 6);
     BODY* block = make_block(-10, -10, -10, 20, 10, 0);
     api_bb_begin();
@@ -211,7 +222,7 @@ BODY* wrapped_letters(double y0, double inner, double outer) {
     return text;
 }
 
-TEST_F(KernelTest, WrappedTextIsTheShellCutFromThePrism) {
+TEST_F(PocketTest, WrappedTextIsTheShellCutFromThePrism) {
     // Radius 9 to 11: the ring's outline at |y| <= 2 lies well inside the floor.
     BODY* direct = wrapped_letters(-2, 9, 11);
     api_set_direct_pockets(false);
@@ -234,7 +245,7 @@ TEST_F(KernelTest, WrappedTextIsTheShellCutFromThePrism) {
     EXPECT_FALSE(api_wrap_prism_directly(direct, SPAposition(-5, 0, 0), SPAposition(15, 0, 0), 11, 9));
 }
 
-TEST_F(KernelTest, WrappedPocketsEqualTheBooleanCutOrFallBackToIt) {
+TEST_F(PocketTest, WrappedPocketsEqualTheBooleanCutOrFallBackToIt) {
     // Pin of radius 10 about x from x = -20 to 30; text 1 deep (floor at 9).
     auto pin = [] { return make_cylinder(SPAposition(-20, 0, 0), SPAposition(30, 0, 0), 10); };
     auto text = [] { return wrapped_letters(-2, 9, 11); };
@@ -274,6 +285,29 @@ TEST_F(KernelTest, WrappedPocketsEqualTheBooleanCutOrFallBackToIt) {
         ASSERT_TRUE(api_subtract(tool, blank).ok()) << c.name;
         expect_same_cut(blank, general, c.name, 1e-6, 1e-6);
     }
+}
+
+TEST_F(KernelTest, APartCheckedBeforeItsPocketsCountsAsCheckedAfter) {
+    // Full checks off, as in production: the cut checks the block first.
+    BODY* block = make_block(-10, -10, -10, 20, 10, 0);
+    ASSERT_TRUE(api_subtract(letter_prism(0, 0, -1, 6), block).ok());
+    EXPECT_TRUE(geometry_of(block).checked.IsEqual(block->shape));
+    BODY* pin = make_cylinder(SPAposition(-20, 0, 0), SPAposition(30, 0, 0), 10);
+    const long cuts = api_direct_pocket_cuts();
+    ASSERT_TRUE(api_subtract(wrapped_letters(-2, 9, 11), pin).ok());
+    EXPECT_EQ(api_direct_pocket_cuts(), cuts + 1);
+    EXPECT_TRUE(geometry_of(pin).checked.IsEqual(pin->shape));
+    // A move keeps the check; any other change of the shape drops it.
+    ASSERT_TRUE(api_transform_entity(pin, translate_transf(SPAvector(1, 2, 3))).ok());
+    EXPECT_TRUE(geometry_of(pin).checked.IsEqual(pin->shape));
+    ASSERT_TRUE(api_subtract(make_block(25, -20, -20, 40, 20, 20), pin).ok());
+    EXPECT_FALSE(geometry_of(pin).checked.IsEqual(pin->shape));
+    // The full checker agrees with what the cuts carried over.
+    api_set_full_pocket_checks(true);
+    BODY* copy = nullptr;
+    ASSERT_TRUE(api_copy_body(block, copy).ok());
+    EXPECT_TRUE(api_check_solid(copy));
+    api_set_full_pocket_checks(false);
 }
 
 }  // namespace

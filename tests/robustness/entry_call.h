@@ -15,6 +15,7 @@
 #include "PluginExport.h"
 #include "StdString.h"
 #include "kernel/kernel.hxx"
+#include "kernel/pockets.hxx"
 
 // The building entry point of the plug-in under test (the angular-pin one
 // unless the build names another); every plug-in's has this form.
@@ -70,6 +71,8 @@ inline EntryResult CallEntry(const EntryArrays& in) {
     for (const auto& s : in.attrNames) attrNames.Add(CString(s));
     for (const auto& s : in.attrValues) attrValues.Add(CString(s));
 
+    // Whatever the pockets cut directly, the finished bodies get the full check.
+    api_set_full_pocket_checks(true);
     const size_t entitiesBefore = api_live_entity_memory();
     PART* const activeBefore = api_get_active_part();
     asm_model* model = nullptr;

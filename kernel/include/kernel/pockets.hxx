@@ -12,6 +12,14 @@ bool api_direct_pockets();
 // How many subtractions so far cut their pockets directly.
 long api_direct_pocket_cuts();
 
+// Off by default: a direct cut checks what it made by its own measures (every
+// new edge bounds two faces; wrapped edges lie on their surfaces and on the
+// exact outline within their tolerance), and a part that passed the full solid
+// check before its pockets counts as passing it after them. On (tests): the
+// standard shape checker also runs on every face a direct cut makes, and the
+// finished part gets its own full check.
+void api_set_full_pocket_checks(bool on);
+
 class BODY;
 class SPAposition;
 // Cuts a prism of coplanar planar faces (swept square to the axis a-b, its
