@@ -23,6 +23,9 @@ public:
     // were ordered, and reports those that found no room in the record.
     // skip names an alteration the build has already served itself.
     void MachineAlterations(BODY*& body, const wchar_t* skip = nullptr);
+    // The same, for the alterations consumed() does not claim: the build
+    // serves those itself.
+    void MachineAlterationsExcept(BODY*& body, const std::function<bool(const CString&)>& consumed);
     // Machines the alteration named by m_sAlterKey into the body, as one
     // transaction: a failure leaves the body as it was and is returned.
     outcome AlterationCut(BODY*& body);
@@ -51,6 +54,21 @@ protected:
     void TapIntoEnd(BODY* body, double e, double thread, double depth);
     // The bore d, E deep from the end face at L, with its relief and drill point.
     BODY* RelievedEndBore();
+    // The headed pins: a head H across from x = 0 to head, the shank D to L.
+    BODY* HeadedPin(double head);
+    // The groove under the head: 1 wide from the head's face at x = head and
+    // 0.5 deep into the shank D.
+    void CutGrooveUnderHead(BODY* pin, double head);
+    // An open ring of rectangular section round the x axis: the w-by-h section
+    // has its corner at c + (0, 0, R), its width along +x and its height
+    // towards the axis, and is swept along the arc of radius R about c
+    // between the parameters start and end (the arc starting at +y and
+    // running through -z). Each step's failure is named by its label in the
+    // message; the ring is then missing (null).
+    BODY* SweepOpenRing(const SPAposition& c, double R, double w, double h, double start, double end,
+                        const char* const labels[5]);
+    // The split collar ring: the open ring over 342 degrees, open over 18.
+    outcome ElcGrooveSweep(BODY*& body, const SPAposition& c, double R, double w, double h);
     // Conical lead-in to the neck d1 over 7 mm, the neck to lEff and the body D
     // from lEff to lEff + L.
     BODY* LeadInPin();

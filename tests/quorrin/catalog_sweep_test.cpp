@@ -1,6 +1,6 @@
 // Every catalog component of the built classes, through the entry point: one
-// valid closed solid (the pin delivered with its screw: the screw, then the
-// pin), named after
+// valid closed solid (the parts delivered with a second body: that body
+// first: the screw, the retaining ring), named after
 // the part number and coloured as asked, in the box its dimensions give,
 // without messages. The first row of each class is also built with engraving
 // on: the part number is cut 0.1 deep where the class puts it.
@@ -25,7 +25,8 @@ const std::map<int, std::string>& Classes() {
         {8, "WISPA"},   {15, "WOPLE"},  {42, "WEPPO"},  {4, "WIZET"},   {5, "WIRAN"},   {11, "WOLSE"},  {12, "WOLVE"},  {16, "WOPLIG"},
         {17, "WAFIN"},  {19, "WOPLIF"}, {20, "WOPLIC"}, {22, "WAWEN"},  {23, "WAWEND"},
         {24, "WAWENG"}, {25, "XTORI"},  {26, "XTOBA"},  {27, "XTOHA"},  {29, "WUSTRO"},
-        {30, "WUMBA"},
+        {30, "WUMBA"},  {13, "XRUTHA"}, {14, "XRUTLO"}, {41, "XRUTEX"}, {9, "WIRPA"},
+        {18, "WHASO"},  {21, "WABO"},   {33, "WACKE"},  {28, "WERVA"},
     };
     return s;
 }
@@ -161,7 +162,42 @@ Expect ExpectedFor(const catalog::Row& r) {
         TextOver(e, (L - 10) / 2, 0.8 * (L - 10));
         break;
     }
-    default:  // 4, 5, 16, 17, 20, 29: sleeves and tubes D x L
+    case 13:  // head H x T, shank D; text along the shank
+    case 14:  // the same, the text centred (L - T)/2 from the start face
+    case 41: {  // head 8 long
+        const double head = r.classType == 41 ? 10 : T;  // 41: the text keeps 10 clear
+        e.box = Turned(0, L, r.Get("H") / 2);
+        TextOver(e, (L - head) / 2 + (r.classType == 14 ? 0 : head), 0.8 * (L - head));
+        e.textR = D / 2;
+        break;
+    }
+    case 9:  // the retaining ring from 19 - t to 19, D1 across; the pin; text beyond the ring
+        e.others.push_back(Turned(19 - t, 19, r.Get("D1") / 2));
+        e.box = Turned(0, L, D / 2);
+        TextOver(e, 19 + (L - 19) / 2, 0.8 * (L - 19));
+        break;
+    case 21: {  // plate B x A x 3, feet 2 high under it unless BT holes are ordered
+        const double A = r.Get("A"), B = r.Get("B");
+        e.box = Region{{0, -A, r.Has("BT") ? -3.0 : -5.0}, {B, 0, 0}};
+        TextOver(e, B / 2, 0.8 * B);
+        e.plate = true;
+        e.plateY = -A;
+        break;
+    }
+    case 33: {  // D = 2t + d; half B reaches t/2 beyond half A at both ends
+        const double R = t + r.Get("d") / 2;
+        e.box = Turned(-t / 2, 1.5 * t, R);
+        TextOver(e, t / 2, 0.8 * t);
+        break;
+    }
+    case 28: {  // the screw from 0 to its head in the counterbore, the sleeve from l
+        const double l = r.Get("l"), s = l + L - t;
+        e.others.push_back(Turned(0, s + 0.75 * t, r.Get("d") / 2 - 0.5));
+        e.box = Turned(l, l + L, D / 2);
+        TextOver(e, l + L / 2, 0.8 * L);
+        break;
+    }
+    default:  // 4, 5, 16, 17, 18, 20, 29: sleeves, tubes and shafts D x L
         e.box = Turned(0, L, D / 2);
         TextOver(e, L / 2, 0.8 * L);
         break;
