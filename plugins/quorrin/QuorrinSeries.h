@@ -20,7 +20,7 @@
     SERIES(7, ELC_ModelWISKE, "pin with an end step and two bores, with its socket head cap screw") \
     SERIES(8, ELC_ModelWISPA, "pin with a conical lead-in, neck, body and an M10 tapped end hole") \
     SERIES(9, ELC_ModelWIRPA, "pin with a conical lead-in, with an open retaining ring") \
-    LISTED(10, ELC_ModelWOLMI, "collared bushing; variants with bore grooves or edge breaks") \
+    SERIES(10, ELC_ModelWOLMI, "collared bushing; variants with bore grooves or edge breaks") \
     SERIES(11, ELC_ModelWOLSE, "ring with a bore") \
     SERIES(12, ELC_ModelWOLVE, "ring with a bore and a radial slot") \
     SERIES(13, ELC_ModelXRUTHA, "headed pin with a groove under the head") \
@@ -41,8 +41,8 @@
     SERIES(28, ELC_ModelWERVA, "sleeve with a counterbore, with its screw") \
     SERIES(29, ELC_ModelWUSTRO, "bush with two bores and chamfers") \
     SERIES(30, ELC_ModelWUMBA, "tube with a bore") \
-    LISTED(31, ELC_ModelWOLKA, "bushing with ring grooves, with a split collar ring") \
-    LISTED(32, ELC_ModelWOLTU, "bush and collar bush with split rings and a groove, sized by PD") \
+    SERIES(31, ELC_ModelWOLKA, "bushing with ring grooves, with a split collar ring") \
+    SERIES(32, ELC_ModelWOLTU, "bush and collar bush with split rings and a groove, sized by PD") \
     SERIES(33, ELC_ModelWACKE, "ring of two offset halves with bevelled cuts") \
     LISTED(34, ELC_ModelXOMBER, "template part") \
     LISTED(35, ELC_ModelXAVEL, "template part") \

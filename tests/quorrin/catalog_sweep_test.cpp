@@ -26,7 +26,8 @@ const std::map<int, std::string>& Classes() {
         {17, "WAFIN"},  {19, "WOPLIF"}, {20, "WOPLIC"}, {22, "WAWEN"},  {23, "WAWEND"},
         {24, "WAWENG"}, {25, "XTORI"},  {26, "XTOBA"},  {27, "XTOHA"},  {29, "WUSTRO"},
         {30, "WUMBA"},  {13, "XRUTHA"}, {14, "XRUTLO"}, {41, "XRUTEX"}, {9, "WIRPA"},
-        {18, "WHASO"},  {21, "WABO"},   {33, "WACKE"},  {28, "WERVA"},
+        {18, "WHASO"},  {21, "WABO"},   {33, "WACKE"},  {28, "WERVA"},  {31, "WOLKA"},
+        {10, "WOLMI"},  {32, "WOLTU"},
     };
     return s;
 }
@@ -51,6 +52,13 @@ struct Region {
 
 Region Turned(double x0, double x1, double radius) {
     return Region{{x0, -radius, -radius}, {x1, radius, radius}};
+}
+
+// A split ring: open over 18 degrees centred on +y.
+Region SplitRing(double x0, double x1, double radius) {
+    Region r = Turned(x0, x1, radius);
+    r.hi[1] = radius * std::cos(kPi / 20);
+    return r;
 }
 
 // What a user expects of a row: the box of each body, in output order, and
@@ -195,6 +203,43 @@ Expect ExpectedFor(const catalog::Row& r) {
         e.others.push_back(Turned(0, s + 0.75 * t, r.Get("d") / 2 - 0.5));
         e.box = Turned(l, l + L, D / 2);
         TextOver(e, l + L / 2, 0.8 * L);
+        break;
+    }
+    case 31: {  // the split ring D1 across from ll1, t wide; the bushing
+        const double ll1 = r.Get("ll1");
+        e.others.push_back(SplitRing(ll1, ll1 + t, r.Get("D1") / 2));
+        e.box = Turned(0, L, D / 2);
+        TextOver(e, ll1 / 2, 0.8 * ll1);
+        break;
+    }
+    case 10: {  // collar H across (WOLZA: 2H + D; WOLBIS: D1 at 10); L, else l + 4 + S
+        double H = r.Get("H"), S = r.Get("S");
+        if (r.type == "TIWU-MWF-908186-WOLZA") H = 2 * H + D;
+        if (r.type == "WOLBIS") {
+            H = r.Get("D1");
+            S = 10;
+        }
+        e.box = Turned(0, L > 0 ? L : r.Get("l") + 4 + S, H / 2);
+        TextOver(e, S / 2, 0.7 * S);
+        e.textR = D / 2;
+        break;
+    }
+    case 32: {  // collar bush RL x D1 with its ring D4 ending at N; bush L x D2 with its ring D3
+        // PD 16 sets D4 to 27, and D1 to 20 for WOLTUK.
+        const double RL = r.Get("RL"), N = r.Get("N"), t1 = r.Get("t1"), L1 = r.Get("L1");
+        const double D1 = r.type == "WOLTUK" ? 20 : r.Get("D1"), D2 = r.Get("D2"), D3 = r.Get("D3");
+        const double C = r.type == "WOLTUP" ? 0 : (RL - L) / 2;
+        if (r.type != "WOLTUP") {
+            if (r.type != "WOLTUK") e.others.push_back(Turned(0, RL, D1 / 2));
+            e.others.push_back(SplitRing(N - t1, N, 27.0 / 2));
+        }
+        if (r.type == "WOLTUK") {
+            e.box = Turned(0, RL, D1 / 2);
+            TextOver(e, RL / 2, RL / 2);
+        } else {
+            e.others.push_back(SplitRing(C + L - L1 - t, C + L - L1, D3 / 2));
+            e.box = Turned(C, C + L, D2 / 2);
+        }
         break;
     }
     default:  // 4, 5, 16, 17, 18, 20, 29: sleeves, tubes and shafts D x L
