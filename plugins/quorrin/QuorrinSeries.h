@@ -50,7 +50,7 @@
     LISTED(37, ELC_ModelXPRICO, "template part with an added pin") \
     LISTED(38, ELC_ModelXPRIVA, "template part") \
     LISTED(39, ELC_ModelXODAL, "template part chosen by the Type text") \
-    LISTED(40, ELC_ModelXERTA, "return set: bush, retainer, pin, washer or the whole set, by the Type text") \
+    SERIES(40, ELC_ModelXERTA, "return set: bush, retainer, pin, washer or the whole set, by the Type text") \
     SERIES(41, ELC_ModelXRUTEX, "headed pin with a round and shallow bore, or a groove and tapped holes, by the Type text") \
     SERIES(42, ELC_ModelWEPPO, "three-stage stepped pin with a hexagon socket")
 // clang-format on

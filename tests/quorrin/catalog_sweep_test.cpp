@@ -27,7 +27,7 @@ const std::map<int, std::string>& Classes() {
         {24, "WAWENG"}, {25, "XTORI"},  {26, "XTOBA"},  {27, "XTOHA"},  {29, "WUSTRO"},
         {30, "WUMBA"},  {13, "XRUTHA"}, {14, "XRUTLO"}, {41, "XRUTEX"}, {9, "WIRPA"},
         {18, "WHASO"},  {21, "WABO"},   {33, "WACKE"},  {28, "WERVA"},  {31, "WOLKA"},
-        {10, "WOLMI"},  {32, "WOLTU"},
+        {10, "WOLMI"},  {32, "WOLTU"},  {40, "XERTA"},
     };
     return s;
 }
@@ -239,6 +239,38 @@ Expect ExpectedFor(const catalog::Row& r) {
         } else {
             e.others.push_back(SplitRing(C + L - L1 - t, C + L - L1, D3 / 2));
             e.box = Turned(C, C + L, D2 / 2);
+        }
+        break;
+    }
+    case 40: {  // the return set's pieces; the set: pin, retainer, washer, then the bush
+        const double BL = r.Get("BL"), BT = r.Get("BT"), D1 = r.Get("D1"), T1 = r.Get("T1");
+        const double PL = r.Get("PL"), P = r.Get("P"), J1 = r.Get("J1");
+        // The retainer reaches its split collar's J/2 (the key's D/2 + 1 is less).
+        Region retainer = SplitRing(0, L, r.Get("J") / 2);
+        if (r.type == "XERBU") {
+            e.box = Turned(0, BL, r.Get("D3") / 2);
+            TextOver(e, (BL - BT) / 2, 0.8 * (BL - BT));
+            e.textR = D1 / 2;
+        } else if (r.type == "XERRIK") {
+            e.box = retainer;
+            TextOver(e, L / 2, L / 2);
+            e.textR = D / 2;
+        } else if (r.type == "XERPO") {
+            e.box = Turned(0, PL, r.Get("H") / 2);
+            TextOver(e, T + PL / 2, (PL - T) / 2);
+            e.textR = P / 2;
+        } else if (r.type == "XERMU") {
+            e.box = Turned(0, T1, J1 / 2);
+            TextOver(e, T1 / 2, T1 / 2);
+        } else {
+            e.others.push_back(Turned(0, PL, r.Get("H") / 2));
+            retainer.lo[0] = T + BL;
+            retainer.hi[0] = T + BL + L;
+            e.others.push_back(retainer);
+            e.others.push_back(Turned(T + BL + L - T1, T + BL + L, J1 / 2));
+            e.box = Turned(T + 10, T + 10 + BL, r.Get("D3") / 2);
+            TextOver(e, T + 10 + (BL - BT) / 2, 0.8 * (BL - BT));
+            e.textR = D1 / 2;
         }
         break;
     }
