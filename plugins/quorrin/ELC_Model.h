@@ -69,6 +69,26 @@ protected:
                         const char* const labels[5]);
     // The split collar ring: the open ring over 342 degrees, open over 18.
     outcome ElcGrooveSweep(BODY*& body, const SPAposition& c, double R, double w, double h);
+    // The template parts (ELC_TemplateSteps.cpp). The template file stem.stp
+    // of the plug-in's folder, every solid body united into one body in file
+    // order; null when the file is missing or holds no solid.
+    BODY* ImportUnited(const CString& stem);
+    // Its solid bodies, each an entry of list, in file order; false when the
+    // file is missing or holds no solid.
+    bool ImportList(const CString& stem, ENTITY_LIST& list);
+    // The n-th body (from 1) of the list, null when the list is shorter.
+    BODY* NthBody(ENTITY_LIST& list, int n);
+    // When engraving is on, cuts the Order text, made for a plate (at most
+    // width long, g high) and turned from the plane z = 0 into the plane
+    // y = 0, moved by at, into body; nothing when body is null.
+    void MarkFace(BODY* body, double width, double g, const SPAvector& at);
+    // The message of a template that is not there: "<class>: the template
+    // <stem>.stp is not installed" (or holds no solid).
+    void RefuseMissingTemplate(asm_model*& out, const char* className, const CString& stem) {
+        RefuseNamingClass(out, className, L"the template " + stem + L".stp is not installed or holds no solid");
+    }
+    // Hands out every body of the list, the template's own pieces.
+    void FinishTemplate(asm_model*& out, ENTITY_LIST& list, const outcome& result);
     // Conical lead-in to the neck d1 over 7 mm, the neck to lEff and the body D
     // from lEff to lEff + L.
     BODY* LeadInPin();

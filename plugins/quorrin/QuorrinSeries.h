@@ -2,10 +2,11 @@
 // name, one line for hosts), the one list the plug-in's table, dispatch and
 // description are made from. A SERIES row declares its class here; its Build
 // lives in its series file, ELC_Model<CODE>.cpp, or in the family file that
-// lists its code.
+// lists its code. An OWN row's class is declared in its own header.
 #pragma once
 
 #include "ELC_Model.h"
+#include "ELC_ModelXODAL.h"
 #include "PluginTable.h"
 
 #define KELVARA_SERIES_BASE ELC_Model
@@ -44,12 +45,12 @@
     SERIES(31, ELC_ModelWOLKA, "bushing with ring grooves, with a split collar ring") \
     SERIES(32, ELC_ModelWOLTU, "bush and collar bush with split rings and a groove, sized by PD") \
     SERIES(33, ELC_ModelWACKE, "ring of two offset halves with bevelled cuts") \
-    LISTED(34, ELC_ModelXOMBER, "template part") \
-    LISTED(35, ELC_ModelXAVEL, "template part") \
-    LISTED(36, ELC_ModelXBORA, "template part") \
-    LISTED(37, ELC_ModelXPRICO, "template part with an added pin") \
-    LISTED(38, ELC_ModelXPRIVA, "template part") \
-    LISTED(39, ELC_ModelXODAL, "template part chosen by the Type text") \
+    SERIES(34, ELC_ModelXOMBER, "template part") \
+    SERIES(35, ELC_ModelXAVEL, "template part") \
+    SERIES(36, ELC_ModelXBORA, "template part") \
+    SERIES(37, ELC_ModelXPRICO, "template part with an added pin") \
+    SERIES(38, ELC_ModelXPRIVA, "template part") \
+    OWN(39, ELC_ModelXODAL, "template part chosen by the Type text") \
     SERIES(40, ELC_ModelXERTA, "return set: bush, retainer, pin, washer or the whole set, by the Type text") \
     SERIES(41, ELC_ModelXRUTEX, "headed pin with a round and shallow bore, or a groove and tapped holes, by the Type text") \
     SERIES(42, ELC_ModelWEPPO, "three-stage stepped pin with a hexagon socket")
