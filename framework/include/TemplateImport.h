@@ -8,9 +8,9 @@
 //     other entities are left out;
 //   combined import: one new body holding every entity of the file, solid or
 //     not, side by side (no union);
-//   united import: one new body, every entity of the file united into it in
-//     file order; an entity that is not a solid body fails its union, and the
-//     outcome of the last union is the result.
+//   united import: one new body, every solid body of the file united into it
+//     in file order; other entities are left out, and the outcome of the last
+//     union is the result.
 // The path is one made by TemplatePath (InstallPaths.h).
 #pragma once
 

@@ -45,7 +45,7 @@ int ImportSolids(const CString& path, const SPAIOptions& options, const char* lo
     return result.code();
 }
 
-enum class JoinRule { unite_solids, combine_all, unite_all };
+enum class JoinRule { unite_solids, combine_all, unite_solids_reporting };
 
 outcome ImportJoined(const CString& path, JoinRule rule, BODY*& body) {
     ENTITY_LIST found;
@@ -64,10 +64,12 @@ outcome ImportJoined(const CString& path, JoinRule rule, BODY*& body) {
             case JoinRule::combine_all:
                 result = b ? api_combine_body(b, joined) : outcome(KERR_WRONG_TYPE, "not a body");
                 break;
-            case JoinRule::unite_all:
-                result = b && is_solid_body(e)
-                             ? api_unite(b, joined)
-                             : outcome(KERR_WRONG_TYPE, "api_unite: only solid bodies can be united");
+            case JoinRule::unite_solids_reporting:
+                // Entities that are not solid bodies are left out, as the
+                // list import leaves them: a loose wire last in the file must
+                // not turn a good template into a failure.
+                if (b && is_solid_body(e)) result = api_unite(b, joined);
+                else api_del_entity(e);
                 break;
         }
     }
@@ -113,5 +115,5 @@ outcome api_kvz_import_combined(const CString& path, BODY*& body) {
 }
 
 outcome api_kvz_import_united(const CString& path, BODY*& body) {
-    return ImportJoined(path, JoinRule::unite_all, body);
+    return ImportJoined(path, JoinRule::unite_solids_reporting, body);
 }

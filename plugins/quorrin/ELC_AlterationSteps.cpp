@@ -24,8 +24,13 @@ void CutBlock(BODY* body, const SPAposition& p1, const SPAposition& p2) {
 }  // namespace
 
 void ELC_Model::MachineAlterations(BODY*& body, const wchar_t* skip) {
+    MachineAlterationsExcept(body, [&](const CString& key) { return skip && key == CString(skip); });
+}
+
+void ELC_Model::MachineAlterationsExcept(BODY*& body,
+                                         const std::function<bool(const CString&)>& consumed) {
     for (int i = 0; i < m_ModelParam.addCount && i < ModelParam::kMaxAdd; ++i) {
-        if (skip && m_ModelParam.add[i] == CString(skip)) continue;
+        if (consumed(m_ModelParam.add[i])) continue;
         m_sAlterKey = m_ModelParam.add[i];
         AlterationCut(body);
     }

@@ -23,6 +23,9 @@ public:
     // were ordered, and reports those that found no room in the record.
     // skip names an alteration the build has already served itself.
     void MachineAlterations(BODY*& body, const wchar_t* skip = nullptr);
+    // The same, for the alterations consumed() does not claim: the build
+    // serves those itself.
+    void MachineAlterationsExcept(BODY*& body, const std::function<bool(const CString&)>& consumed);
     // Machines the alteration named by m_sAlterKey into the body, as one
     // transaction: a failure leaves the body as it was and is returned.
     outcome AlterationCut(BODY*& body);
@@ -51,6 +54,41 @@ protected:
     void TapIntoEnd(BODY* body, double e, double thread, double depth);
     // The bore d, E deep from the end face at L, with its relief and drill point.
     BODY* RelievedEndBore();
+    // The headed pins: a head H across from x = 0 to head, the shank D to L.
+    BODY* HeadedPin(double head);
+    // The groove under the head: 1 wide from the head's face at x = head and
+    // 0.5 deep into the shank D.
+    void CutGrooveUnderHead(BODY* pin, double head);
+    // An open ring of rectangular section round the x axis: the w-by-h section
+    // has its corner at c + (0, 0, R), its width along +x and its height
+    // towards the axis, and is swept along the arc of radius R about c
+    // between the parameters start and end (the arc starting at +y and
+    // running through -z). Each step's failure is named by its label in the
+    // message; the ring is then missing (null).
+    BODY* SweepOpenRing(const SPAposition& c, double R, double w, double h, double start, double end,
+                        const char* const labels[5]);
+    // The split collar ring: the open ring over 342 degrees, open over 18.
+    outcome ElcGrooveSweep(BODY*& body, const SPAposition& c, double R, double w, double h);
+    // The template parts (ELC_TemplateSteps.cpp). The template file stem.stp
+    // of the plug-in's folder, every solid body united into one body in file
+    // order; null when the file is missing or holds no solid.
+    BODY* ImportUnited(const CString& stem);
+    // Its solid bodies, each an entry of list, in file order; false when the
+    // file is missing or holds no solid.
+    bool ImportList(const CString& stem, ENTITY_LIST& list);
+    // The n-th body (from 1) of the list, null when the list is shorter.
+    BODY* NthBody(ENTITY_LIST& list, int n);
+    // When engraving is on, cuts the Order text, made for a plate (at most
+    // width long, g high) and turned from the plane z = 0 into the plane
+    // y = 0, moved by at, into body; nothing when body is null.
+    void MarkFace(BODY* body, double width, double g, const SPAvector& at);
+    // The message of a template that is not there: "<class>: the template
+    // <stem>.stp is not installed" (or holds no solid).
+    void RefuseMissingTemplate(asm_model*& out, const char* className, const CString& stem) {
+        RefuseNamingClass(out, className, L"the template " + stem + L".stp is not installed or holds no solid");
+    }
+    // Hands out every body of the list, the template's own pieces.
+    void FinishTemplate(asm_model*& out, ENTITY_LIST& list, const outcome& result);
     // Conical lead-in to the neck d1 over 7 mm, the neck to lEff and the body D
     // from lEff to lEff + L.
     BODY* LeadInPin();

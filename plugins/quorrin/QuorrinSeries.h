@@ -2,10 +2,11 @@
 // name, one line for hosts), the one list the plug-in's table, dispatch and
 // description are made from. A SERIES row declares its class here; its Build
 // lives in its series file, ELC_Model<CODE>.cpp, or in the family file that
-// lists its code.
+// lists its code. An OWN row's class is declared in its own header.
 #pragma once
 
 #include "ELC_Model.h"
+#include "ELC_ModelXODAL.h"
 #include "PluginTable.h"
 
 #define KELVARA_SERIES_BASE ELC_Model
@@ -19,39 +20,39 @@
     SERIES(6, ELC_ModelWISDO, "stepped pin with a conical lead-in, neck, body and coned end step") \
     SERIES(7, ELC_ModelWISKE, "pin with an end step and two bores, with its socket head cap screw") \
     SERIES(8, ELC_ModelWISPA, "pin with a conical lead-in, neck, body and an M10 tapped end hole") \
-    LISTED(9, ELC_ModelWIRPA, "pin with a conical lead-in, with an open retaining ring") \
-    LISTED(10, ELC_ModelWOLMI, "collared bushing; variants with bore grooves or edge breaks") \
+    SERIES(9, ELC_ModelWIRPA, "pin with a conical lead-in, with an open retaining ring") \
+    SERIES(10, ELC_ModelWOLMI, "collared bushing; variants with bore grooves or edge breaks") \
     SERIES(11, ELC_ModelWOLSE, "ring with a bore") \
     SERIES(12, ELC_ModelWOLVE, "ring with a bore and a radial slot") \
-    LISTED(13, ELC_ModelXRUTHA, "headed pin with a groove under the head") \
-    LISTED(14, ELC_ModelXRUTLO, "headed pin with a tapped end hole and a groove under the head") \
+    SERIES(13, ELC_ModelXRUTHA, "headed pin with a groove under the head") \
+    SERIES(14, ELC_ModelXRUTLO, "headed pin with a tapped end hole and a groove under the head") \
     SERIES(15, ELC_ModelWOPLE, "support pillar with a tapped end hole and chamfers") \
     SERIES(16, ELC_ModelWOPLIG, "support pillar with a drilled bore and chamfers") \
     SERIES(17, ELC_ModelWAFIN, "sleeve with a bore and counterbore for its screw size") \
-    LISTED(18, ELC_ModelWHASO, "shaft with a tapped start hole and a hexagon socket in its end face") \
+    SERIES(18, ELC_ModelWHASO, "shaft with a tapped start hole and a hexagon socket in its end face") \
     SERIES(19, ELC_ModelWOPLIF, "flanged support pillar with two bores") \
     SERIES(20, ELC_ModelWOPLIC, "tube with a bore") \
-    LISTED(21, ELC_ModelWABO, "plate with four holes on a rectangle, or with two feet") \
+    SERIES(21, ELC_ModelWABO, "plate with four holes on a rectangle, or with two feet") \
     SERIES(22, ELC_ModelWAWEN, "spacer washer 4 thick") \
     SERIES(23, ELC_ModelWAWEND, "spacer washer 10 thick") \
     SERIES(24, ELC_ModelWAWENG, "spacer washer 4 thick, open by a slot") \
     SERIES(25, ELC_ModelXTORI, "ring 5 thick with a bore and a conical seat") \
     SERIES(26, ELC_ModelXTOBA, "stop disc of diameter 20 with a hole") \
     SERIES(27, ELC_ModelXTOHA, "headed stop pin") \
-    LISTED(28, ELC_ModelWERVA, "sleeve with a counterbore, with its screw") \
+    SERIES(28, ELC_ModelWERVA, "sleeve with a counterbore, with its screw") \
     SERIES(29, ELC_ModelWUSTRO, "bush with two bores and chamfers") \
     SERIES(30, ELC_ModelWUMBA, "tube with a bore") \
-    LISTED(31, ELC_ModelWOLKA, "bushing with ring grooves, with a split collar ring") \
-    LISTED(32, ELC_ModelWOLTU, "bush and collar bush with split rings and a groove, sized by PD") \
-    LISTED(33, ELC_ModelWACKE, "ring of two offset halves with bevelled cuts") \
-    LISTED(34, ELC_ModelXOMBER, "template part") \
-    LISTED(35, ELC_ModelXAVEL, "template part") \
-    LISTED(36, ELC_ModelXBORA, "template part") \
-    LISTED(37, ELC_ModelXPRICO, "template part with an added pin") \
-    LISTED(38, ELC_ModelXPRIVA, "template part") \
-    LISTED(39, ELC_ModelXODAL, "template part chosen by the Type text") \
-    LISTED(40, ELC_ModelXERTA, "return set: bush, retainer, pin, washer or the whole set, by the Type text") \
-    LISTED(41, ELC_ModelXRUTEX, "headed pin with a round and shallow bore, or a groove and tapped holes, by the Type text") \
+    SERIES(31, ELC_ModelWOLKA, "bushing with ring grooves, with a split collar ring") \
+    SERIES(32, ELC_ModelWOLTU, "bush and collar bush with split rings and a groove, sized by PD") \
+    SERIES(33, ELC_ModelWACKE, "ring of two offset halves with bevelled cuts") \
+    SERIES(34, ELC_ModelXOMBER, "template part") \
+    SERIES(35, ELC_ModelXAVEL, "template part") \
+    SERIES(36, ELC_ModelXBORA, "template part") \
+    SERIES(37, ELC_ModelXPRICO, "template part with an added pin") \
+    SERIES(38, ELC_ModelXPRIVA, "template part") \
+    OWN(39, ELC_ModelXODAL, "template part chosen by the Type text") \
+    SERIES(40, ELC_ModelXERTA, "return set: bush, retainer, pin, washer or the whole set, by the Type text") \
+    SERIES(41, ELC_ModelXRUTEX, "headed pin with a round and shallow bore, or a groove and tapped holes, by the Type text") \
     SERIES(42, ELC_ModelWEPPO, "three-stage stepped pin with a hexagon socket")
 // clang-format on
 

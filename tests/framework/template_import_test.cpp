@@ -81,9 +81,11 @@ TEST_F(TemplateImportTest, JoinedImportsDifferInTheirTreatmentOfLooseEntities) {
     EXPECT_NEAR(Volume(body), 1000, 1e-6);
     ExpectBox(body, SPAposition(0, 0, 0), SPAposition(30, 10, 10));
 
-    // United: the wire's union fails, and being last its failure is the result.
-    EXPECT_FALSE(api_kvz_import_united(mixed, body).ok());
+    // United: the solids united in file order; the wire, last in the file,
+    // left out without failing the import.
+    EXPECT_TRUE(api_kvz_import_united(mixed, body).ok());
     EXPECT_NEAR(Volume(body), 1000, 1e-6);
+    ExpectBox(body, SPAposition(0, 0, 0), SPAposition(10, 10, 10));
     EXPECT_TRUE(api_kvz_import_united(blocks, body).ok());
     EXPECT_NEAR(Volume(body), 2000, 1e-6);
 }

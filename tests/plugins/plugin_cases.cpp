@@ -169,9 +169,11 @@ PluginCase Quorrin() {
         {{L"ClassType"}, {L"0"}, {kUnknown}},
         {{L"ClassType"}, {L"43"}, {kUnknown}},
         {{L"classtype"}, {L"1"}, {kUnknown}},
-        {{L"ClassType"}, {L"13"}, {NotAvailable(L"ELC_ModelXRUTHA")}},
-        {{L"ClassType"}, {L"41"}, {NotAvailable(L"ELC_ModelXRUTEX")}},
-        {{L"ClassType", L"ad_ColorR"}, {L"39", L"255"}, {NotAvailable(L"ELC_ModelXODAL")}},
+        // A headed pin without its head: refused, saying why.
+        {{L"ClassType"}, {L"13"}, {L"ELC_ModelXRUTHA: the head needs a diameter H and a length (H=0, T=0)"}},
+        {{L"ClassType"}, {L"41"}, {L"ELC_ModelXRUTEX: the head needs a diameter H and a length (H=0, T=8)"}},
+        // A template part whose Type names no template.
+        {{L"ClassType", L"ad_ColorR"}, {L"39", L"255"}, {L"ELC_ModelXODAL: the Type \"\" names no template"}},
     };
     p.malformed = {{L"D", L"MC"}, {L"5", L"1"}, {L"ClassType", L"ad_ColorR"}, {L"1", L"0"}};
     p.unusedKeys = {{L"D2", L"d2", L"dd2", L"zz", L"SOF"}, {L"12", L"5", L"9", L"1", L"30"}, {L"d2", L"zz"}};

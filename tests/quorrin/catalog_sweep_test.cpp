@@ -1,6 +1,6 @@
 // Every catalog component of the built classes, through the entry point: one
-// valid closed solid (the pin delivered with its screw: the screw, then the
-// pin), named after
+// valid closed solid (the parts delivered with a second body: that body
+// first: the screw, the retaining ring), named after
 // the part number and coloured as asked, in the box its dimensions give,
 // without messages. The first row of each class is also built with engraving
 // on: the part number is cut 0.1 deep where the class puts it.
@@ -25,7 +25,9 @@ const std::map<int, std::string>& Classes() {
         {8, "WISPA"},   {15, "WOPLE"},  {42, "WEPPO"},  {4, "WIZET"},   {5, "WIRAN"},   {11, "WOLSE"},  {12, "WOLVE"},  {16, "WOPLIG"},
         {17, "WAFIN"},  {19, "WOPLIF"}, {20, "WOPLIC"}, {22, "WAWEN"},  {23, "WAWEND"},
         {24, "WAWENG"}, {25, "XTORI"},  {26, "XTOBA"},  {27, "XTOHA"},  {29, "WUSTRO"},
-        {30, "WUMBA"},
+        {30, "WUMBA"},  {13, "XRUTHA"}, {14, "XRUTLO"}, {41, "XRUTEX"}, {9, "WIRPA"},
+        {18, "WHASO"},  {21, "WABO"},   {33, "WACKE"},  {28, "WERVA"},  {31, "WOLKA"},
+        {10, "WOLMI"},  {32, "WOLTU"},  {40, "XERTA"},
     };
     return s;
 }
@@ -50,6 +52,13 @@ struct Region {
 
 Region Turned(double x0, double x1, double radius) {
     return Region{{x0, -radius, -radius}, {x1, radius, radius}};
+}
+
+// A split ring: open over 18 degrees centred on +y.
+Region SplitRing(double x0, double x1, double radius) {
+    Region r = Turned(x0, x1, radius);
+    r.hi[1] = radius * std::cos(kPi / 20);
+    return r;
 }
 
 // What a user expects of a row: the box of each body, in output order, and
@@ -161,7 +170,111 @@ Expect ExpectedFor(const catalog::Row& r) {
         TextOver(e, (L - 10) / 2, 0.8 * (L - 10));
         break;
     }
-    default:  // 4, 5, 16, 17, 20, 29: sleeves and tubes D x L
+    case 13:  // head H x T, shank D; text along the shank
+    case 14:  // the same, the text centred (L - T)/2 from the start face
+    case 41: {  // head 8 long
+        const double head = r.classType == 41 ? 10 : T;  // 41: the text keeps 10 clear
+        e.box = Turned(0, L, r.Get("H") / 2);
+        TextOver(e, (L - head) / 2 + (r.classType == 14 ? 0 : head), 0.8 * (L - head));
+        e.textR = D / 2;
+        break;
+    }
+    case 9:  // the retaining ring from 19 - t to 19, D1 across; the pin; text beyond the ring
+        e.others.push_back(Turned(19 - t, 19, r.Get("D1") / 2));
+        e.box = Turned(0, L, D / 2);
+        TextOver(e, 19 + (L - 19) / 2, 0.8 * (L - 19));
+        break;
+    case 21: {  // plate B x A x 3, feet 2 high under it unless BT holes are ordered
+        const double A = r.Get("A"), B = r.Get("B");
+        e.box = Region{{0, -A, r.Has("BT") ? -3.0 : -5.0}, {B, 0, 0}};
+        TextOver(e, B / 2, 0.8 * B);
+        e.plate = true;
+        e.plateY = -A;
+        break;
+    }
+    case 33: {  // D = 2t + d; half B reaches t/2 beyond half A at both ends
+        const double R = t + r.Get("d") / 2;
+        e.box = Turned(-t / 2, 1.5 * t, R);
+        TextOver(e, t / 2, 0.8 * t);
+        break;
+    }
+    case 28: {  // the screw from 0 to its head in the counterbore, the sleeve from l
+        const double l = r.Get("l"), s = l + L - t;
+        e.others.push_back(Turned(0, s + 0.75 * t, r.Get("d") / 2 - 0.5));
+        e.box = Turned(l, l + L, D / 2);
+        TextOver(e, l + L / 2, 0.8 * L);
+        break;
+    }
+    case 31: {  // the split ring D1 across from ll1, t wide; the bushing
+        const double ll1 = r.Get("ll1");
+        e.others.push_back(SplitRing(ll1, ll1 + t, r.Get("D1") / 2));
+        e.box = Turned(0, L, D / 2);
+        TextOver(e, ll1 / 2, 0.8 * ll1);
+        break;
+    }
+    case 10: {  // collar H across (WOLZA: 2H + D; WOLBIS: D1 at 10); L, else l + 4 + S
+        double H = r.Get("H"), S = r.Get("S");
+        if (r.type == "TIWU-MWF-908186-WOLZA") H = 2 * H + D;
+        if (r.type == "WOLBIS") {
+            H = r.Get("D1");
+            S = 10;
+        }
+        e.box = Turned(0, L > 0 ? L : r.Get("l") + 4 + S, H / 2);
+        TextOver(e, S / 2, 0.7 * S);
+        e.textR = D / 2;
+        break;
+    }
+    case 32: {  // collar bush RL x D1 with its ring D4 ending at N; bush L x D2 with its ring D3
+        // PD 16 sets D4 to 27, and D1 to 20 for WOLTUK.
+        const double RL = r.Get("RL"), N = r.Get("N"), t1 = r.Get("t1"), L1 = r.Get("L1");
+        const double D1 = r.type == "WOLTUK" ? 20 : r.Get("D1"), D2 = r.Get("D2"), D3 = r.Get("D3");
+        const double C = r.type == "WOLTUP" ? 0 : (RL - L) / 2;
+        if (r.type != "WOLTUP") {
+            if (r.type != "WOLTUK") e.others.push_back(Turned(0, RL, D1 / 2));
+            e.others.push_back(SplitRing(N - t1, N, 27.0 / 2));
+        }
+        if (r.type == "WOLTUK") {
+            e.box = Turned(0, RL, D1 / 2);
+            TextOver(e, RL / 2, RL / 2);
+        } else {
+            e.others.push_back(SplitRing(C + L - L1 - t, C + L - L1, D3 / 2));
+            e.box = Turned(C, C + L, D2 / 2);
+        }
+        break;
+    }
+    case 40: {  // the return set's pieces; the set: pin, retainer, washer, then the bush
+        const double BL = r.Get("BL"), BT = r.Get("BT"), D1 = r.Get("D1"), T1 = r.Get("T1");
+        const double PL = r.Get("PL"), P = r.Get("P"), J1 = r.Get("J1");
+        // The retainer reaches its split collar's J/2 (the key's D/2 + 1 is less).
+        Region retainer = SplitRing(0, L, r.Get("J") / 2);
+        if (r.type == "XERBU") {
+            e.box = Turned(0, BL, r.Get("D3") / 2);
+            TextOver(e, (BL - BT) / 2, 0.8 * (BL - BT));
+            e.textR = D1 / 2;
+        } else if (r.type == "XERRIK") {
+            e.box = retainer;
+            TextOver(e, L / 2, L / 2);
+            e.textR = D / 2;
+        } else if (r.type == "XERPO") {
+            e.box = Turned(0, PL, r.Get("H") / 2);
+            TextOver(e, T + PL / 2, (PL - T) / 2);
+            e.textR = P / 2;
+        } else if (r.type == "XERMU") {
+            e.box = Turned(0, T1, J1 / 2);
+            TextOver(e, T1 / 2, T1 / 2);
+        } else {
+            e.others.push_back(Turned(0, PL, r.Get("H") / 2));
+            retainer.lo[0] = T + BL;
+            retainer.hi[0] = T + BL + L;
+            e.others.push_back(retainer);
+            e.others.push_back(Turned(T + BL + L - T1, T + BL + L, J1 / 2));
+            e.box = Turned(T + 10, T + 10 + BL, r.Get("D3") / 2);
+            TextOver(e, T + 10 + (BL - BT) / 2, 0.8 * (BL - BT));
+            e.textR = D1 / 2;
+        }
+        break;
+    }
+    default:  // 4, 5, 16, 17, 18, 20, 29: sleeves, tubes and shafts D x L
         e.box = Turned(0, L, D / 2);
         TextOver(e, L / 2, 0.8 * L);
         break;
