@@ -60,6 +60,11 @@ void CSBALR_Model::MakeFlange(double Df, double h_f, double cbDepth, double hole
                    fourHoles ? 4 : 2, true, body);
 }
 
+void CSBALR_Model::MakeFlangeSlots(double Df, double h_f, double cbDepth, double holeDia,
+                                   double cbDia, double pcd, int count, BODY*& body) {
+    MakeFlangeDisc(*this, Df, h_f, cbDepth, holeDia, cbDia, pcd, count > 0, count, true, body);
+}
+
 void CSBALR_Model::MakeFlangeRoundHoles(double Df, double h_f, double cbDepth, double holeDia,
                                         double cbDia, double pcd, double BN, double BC,
                                         BODY*& body) {
@@ -118,4 +123,24 @@ void CSBALR_Model::CutRadialHole(double len, double dia, double Df, double h_f, 
         check_outcome(api_subtract(tool, body));
     API_END
     AppendError(result, "CutRadialHole");
+}
+
+void CSBALR_Model::CutRimHole(double len, double dia, double Df, double z, double turn,
+                              BODY* body) {
+    if (!body || len <= 0 || dia <= 0) return;
+    const double r = dia / 2, x0 = Df / 2 + 1, x1 = Df / 2 - len;
+    outcome failure;
+    API_BEGIN
+        // Drawn about z as the other radial hole, laid along -x from the +x
+        // rim, then turned about the axis to its side.
+        BODY* tool = RevolveAboutZ({{0, 0}, {r, 0}, {r, x0 - x1}, {0, x0 - x1 + r}}, &failure);
+        check_outcome(failure);
+        check_outcome(api_transform_entity(AsEntity(tool),
+                                           rotate_transf(kPi / 2, SPAvector(0, -1, 0)) *
+                                               translate_transf(SPAvector(x0, 0, z)) *
+                                               rotate_transf(turn, SPAvector(0, 0, 1))));
+        check_outcome(api_subtract(tool, body));
+    API_END
+    AppendError(failure, "api_sweep_with_options!");
+    if (failure.ok()) AppendError(result, "CutRimHole");
 }

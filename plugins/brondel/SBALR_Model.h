@@ -20,6 +20,9 @@ public:
     // the counterbore opened to the rim.
     void MakeFlange(double Df, double h_f, double cbDepth, double holeDia, double cbDia,
                     double pcd, double BN, double BC, bool withBolts, BODY*& body);
+    // Slots open to the rim as MakeFlange, count of them (0: none), no series rule.
+    void MakeFlangeSlots(double Df, double h_f, double cbDepth, double holeDia, double cbDia,
+                         double pcd, int count, BODY*& body);
     // The same with closed counterbores and no series rule.
     void MakeFlangeRoundHoles(double Df, double h_f, double cbDepth, double holeDia, double cbDia,
                               double pcd, double BN, double BC, BODY*& body);
@@ -29,6 +32,9 @@ public:
     // Drilled hole from the rim along -x at z = h_f - down, len deep with a
     // 90-degree point.
     void CutRadialHole(double len, double dia, double Df, double h_f, double down, BODY* body);
+    // The same hole entering the rim at height z, turned by turn (radians)
+    // about z from the +x side: -pi/2 drills in from y = -Df/2 along +y.
+    void CutRimHole(double len, double dia, double Df, double z, double turn, BODY* body);
 
     // ------------------------------------------------------------ shank and bore
     // Shank of diameter D from h_f, tapering at the half angle G to V at the tip.
@@ -62,6 +68,15 @@ public:
     void MakeRunnerProfileQ(double Qh, double L, double h_f, BODY*& yRun, BODY*& xRun);
     void CutRunnersQ(double I, double H, double X, double T, double J, double Lr, double P,
                      BODY* yRun, BODY* xRun, double L, double h_f, BODY* body);
+    // The mirrored layouts K, E, U, C (of T, J, L, P across the axis), with
+    // a trapezoidal or U section, or half-round of radius R2.
+    void CutMirroredRuns(double K, double E, double U, double C, BODY* xRun, BODY* yRun,
+                         BODY* body);
+    void CutMirroredRunsR(double K, double E, double U, double C, double R2, double L,
+                          double h_f, BODY* body);
+    // Every ordered runner of the record in the tip plane h_f + L: the
+    // trapezoidal, round and U layouts, then (with mirrored) their K, E, U, C.
+    void CutOrderedRunners(double h_f, double L, bool mirrored, BODY* body);
 
     // ------------------------------------------------------------ screws
     // Socket head cap screw: head dk x k from z = 0, shank d x len on it,

@@ -2,6 +2,7 @@
 // sections along the runs of the ordered layouts. Every run lies in the tip
 // plane and ends 50 from the axis, beyond any bushing rim.
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "SBALR_Model.h"
@@ -33,6 +34,22 @@ const std::vector<Run> kLayoutRuns[7] = {
     {{false, 50, 0}},                         // L
     {{true, 50, 0}},                          // P
 };
+
+// The mirrored layouts in the order K, E, U, C.
+const std::vector<Run> kMirroredRuns[4] = {
+    {{true, -50, 50}, {false, -50, 0}},       // K, of T
+    {{true, -50, 0}, {false, -50, 50}},       // E, of J
+    {{false, -50, 0}},                        // U, of L
+    {{true, -50, 0}},                         // C, of P
+};
+
+// The runs of the ordered layouts of a table.
+std::vector<Run> OrderedRuns(const std::vector<Run>* table, const double* layouts, int count) {
+    std::vector<Run> runs;
+    for (int i = 0; i < count; ++i)
+        if (layouts[i] > 0) runs.insert(runs.end(), table[i].begin(), table[i].end());
+    return runs;
+}
 
 // Arc from a through the point m to b, as a free edge.
 EDGE* Arc(const SPAposition& a, const SPAposition& m, const SPAposition& b) {
@@ -116,30 +133,67 @@ void CSBALR_Model::MakeRunnerProfileW(double W, double t2, double GC, double h_f
     if (!result.ok()) xRun = yRun = nullptr;
 }
 
-void CSBALR_Model::CutRuns(const double layouts[7], BODY* xRun, BODY* yRun, BODY* body) {
+namespace {
+
+// Sweeps the section standing across each run along it and subtracts them all.
+void SweepRuns(CSBALR_Model& m, const std::vector<Run>& runs, BODY* xRun, BODY* yRun,
+               BODY* body) {
     if (!body || !xRun || !yRun) return;
     std::vector<BODY*> tools;
-    for (int i = 0; i < 7; ++i) {
-        if (!(layouts[i] > 0)) continue;
-        for (const Run& run : kLayoutRuns[i]) {
-            BODY* section = run.alongX ? xRun : yRun;
-            ENTITY* copy = nullptr;
-            if (!api_copy_entity(AsEntity(section), copy).ok()) continue;
-            const SPAvector axis = run.alongX ? SPAvector(1, 0, 0) : SPAvector(0, 1, 0);
-            api_transform_entity(copy, translate_transf(run.from * axis));
-            BODY* swept = SweepSheet(AsBody(copy), (run.to - run.from) * axis);
-            api_del_entity(copy);
-            if (swept)
-                tools.push_back(swept);
-            else
-                AppendError(outcome(KERR_SWEEP, find_err_mess(KERR_SWEEP)), "CutRuns");
-        }
+    for (const Run& run : runs) {
+        BODY* section = run.alongX ? xRun : yRun;
+        ENTITY* copy = nullptr;
+        if (!api_copy_entity(AsEntity(section), copy).ok()) continue;
+        const SPAvector axis = run.alongX ? SPAvector(1, 0, 0) : SPAvector(0, 1, 0);
+        api_transform_entity(copy, translate_transf(run.from * axis));
+        BODY* swept = SweepSheet(AsBody(copy), (run.to - run.from) * axis);
+        api_del_entity(copy);
+        if (swept)
+            tools.push_back(swept);
+        else
+            m.AppendError(outcome(KERR_SWEEP, find_err_mess(KERR_SWEEP)), "CutRuns");
     }
     if (tools.empty()) return;
     API_BEGIN
         check_outcome(api_subtract_many(tools, body));
     API_END
-    AppendError(result, "CutRuns");
+    m.AppendError(result, "CutRuns");
+}
+
+// A rod of radius R2 on each run's line in the tip plane, subtracted.
+void RodRuns(CSBALR_Model& m, const std::vector<Run>& runs, double R2, double z_t, BODY* body) {
+    if (!body || R2 <= 0) return;
+    std::vector<BODY*> tools;
+    for (const Run& run : runs) {
+        const SPAvector axis = run.alongX ? SPAvector(1, 0, 0) : SPAvector(0, 1, 0);
+        BODY* rod = nullptr;
+        m.api_kvz_solid_cylinder(rod, SPAposition(0, 0, z_t) + run.from * axis,
+                                 SPAposition(0, 0, z_t) + run.to * axis, R2);
+        if (rod) tools.push_back(rod);
+    }
+    if (tools.empty()) return;
+    API_BEGIN
+        check_outcome(api_subtract_many(tools, body));
+    API_END
+    m.AppendError(result, "CutRunnersR");
+}
+
+}  // namespace
+
+void CSBALR_Model::CutRuns(const double layouts[7], BODY* xRun, BODY* yRun, BODY* body) {
+    SweepRuns(*this, OrderedRuns(kLayoutRuns, layouts, 7), xRun, yRun, body);
+}
+
+void CSBALR_Model::CutMirroredRuns(double K, double E, double U, double C, BODY* xRun,
+                                   BODY* yRun, BODY* body) {
+    const double layouts[4] = {K, E, U, C};
+    SweepRuns(*this, OrderedRuns(kMirroredRuns, layouts, 4), xRun, yRun, body);
+}
+
+void CSBALR_Model::CutMirroredRunsR(double K, double E, double U, double C, double R2, double L,
+                                    double h_f, BODY* body) {
+    const double layouts[4] = {K, E, U, C};
+    RodRuns(*this, OrderedRuns(kMirroredRuns, layouts, 4), R2, h_f + L, body);
 }
 
 void CSBALR_Model::CutRunnersW(double H, double I, double X, double T, double J, double Lr,
@@ -153,25 +207,8 @@ void CSBALR_Model::CutRunnersW(double H, double I, double X, double T, double J,
 
 void CSBALR_Model::CutRunnersR(double H, double I, double X, double T, double J, double Lr,
                                double P, double R2, double L, double h_f, BODY* body) {
-    if (!body || R2 <= 0) return;
     const double layouts[7] = {H, I, X, T, J, Lr, P};
-    const double z_t = h_f + L;
-    std::vector<BODY*> tools;
-    for (int i = 0; i < 7; ++i) {
-        if (!(layouts[i] > 0)) continue;
-        for (const Run& run : kLayoutRuns[i]) {
-            const SPAvector axis = run.alongX ? SPAvector(1, 0, 0) : SPAvector(0, 1, 0);
-            BODY* rod = nullptr;
-            api_kvz_solid_cylinder(rod, SPAposition(0, 0, z_t) + run.from * axis,
-                                   SPAposition(0, 0, z_t) + run.to * axis, R2);
-            if (rod) tools.push_back(rod);
-        }
-    }
-    if (tools.empty()) return;
-    API_BEGIN
-        check_outcome(api_subtract_many(tools, body));
-    API_END
-    AppendError(result, "CutRunnersR");
+    RodRuns(*this, OrderedRuns(kLayoutRuns, layouts, 7), R2, h_f + L, body);
 }
 
 void CSBALR_Model::MakeRunnerProfileQ(double Qh, double L, double h_f, BODY*& yRun,
@@ -215,4 +252,36 @@ void CSBALR_Model::CutRunnersQ(double I, double H, double X, double T, double J,
     (void)L;
     (void)h_f;  // the sections already sit on the tip plane
     CutRuns(layouts, xRun, yRun, body);
+}
+
+void CSBALR_Model::CutOrderedRunners(double h_f, double L, bool mirrored, BODY* body) {
+    const ModelParam& p = m_ModelParam;
+    auto any = [](std::initializer_list<double> fields) {
+        for (double f : fields)
+            if (f > 0) return true;
+        return false;
+    };
+    const double noMirror = -1;
+    const double AKW = mirrored ? p.AKW : noMirror, AEW = mirrored ? p.AEW : noMirror;
+    const double AUW = mirrored ? p.AUW : noMirror, ACW = mirrored ? p.ACW : noMirror;
+    const double CKQ = mirrored ? p.CKQ : noMirror, CEQ = mirrored ? p.CEQ : noMirror;
+    const double CUQ = mirrored ? p.CUQ : noMirror, CCQ = mirrored ? p.CCQ : noMirror;
+    if (any({p.AHW, p.AIW, p.AXW, p.ATW, p.AJW, p.ALW, p.APW, AKW, AEW, AUW, ACW})) {
+        BODY *xRun = nullptr, *yRun = nullptr;
+        MakeRunnerProfileW(p.W, p.t2, p.GC, h_f, L, xRun, yRun);
+        CutRunnersW(p.AHW, p.AIW, p.AXW, p.ATW, p.AJW, p.ALW, p.APW, L, h_f, xRun, yRun, body);
+        CutMirroredRuns(AKW, AEW, AUW, ACW, xRun, yRun, body);
+        if (xRun) api_del_entity(AsEntity(xRun));
+        if (yRun) api_del_entity(AsEntity(yRun));
+    }
+    CutRunnersR(p.BHR, p.BIR, p.BXR, p.BTR, p.BJR, p.BLR, p.BPR, p.R2, L, h_f, body);
+    if (mirrored) CutMirroredRunsR(p.BKR, p.BER, p.BUR, p.BCR, p.R2, L, h_f, body);
+    if (any({p.CIQ, p.CHQ, p.CXQ, p.CTQ, p.CJQ, p.CLQ, p.CPQ, CKQ, CEQ, CUQ, CCQ})) {
+        BODY *yRun = nullptr, *xRun = nullptr;
+        MakeRunnerProfileQ(p.Qh, L, h_f, yRun, xRun);
+        CutRunnersQ(p.CIQ, p.CHQ, p.CXQ, p.CTQ, p.CJQ, p.CLQ, p.CPQ, yRun, xRun, L, h_f, body);
+        CutMirroredRuns(CKQ, CEQ, CUQ, CCQ, xRun, yRun, body);
+        if (xRun) api_del_entity(AsEntity(xRun));
+        if (yRun) api_del_entity(AsEntity(yRun));
+    }
 }

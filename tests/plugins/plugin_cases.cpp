@@ -102,9 +102,11 @@ PluginCase Brondel() {
         {{L"ClassType"}, {L"0"}, {kUnknown}},
         {{L"ClassType"}, {L"19"}, {kUnknown}},
         {{L"classtype"}, {L"1"}, {kUnknown}},
-        {{L"ClassType"}, {L"3"}, {NotAvailable(L"CSBALR_ModelKEKRA")}},
-        {{L"ClassType"}, {L"18"}, {NotAvailable(L"CSBALR_ModelINY_EI")}},
-        {{L"ClassType", L"ad_ColorR", L"ad_plan"}, {L"9", L"255", L"1"}, {NotAvailable(L"CSBALR_ModelKEKR")}},
+        {{L"ClassType"}, {L"16"},
+         {L"The body D=16 must be wider than the 48 wide cavity and narrower than the 64 wide head: no bushing"}},
+        {{L"ClassType"}, {L"18"}, {L"The Type KEES names no hot-runner template: no part"}},
+        {{L"ClassType", L"ad_ColorR", L"ad_plan"}, {L"9", L"255", L"1"},
+         {L"The sprue diameter P=0 is not above 0: no bushing"}},
     };
     p.malformed = {{L"D", L"BC"}, {L"5", L"1"}, {L"ClassType", L"ad_ColorR"}, {L"1", L"0"}};
     p.unusedKeys = {{L"D", L"d", L"dd", L"n", L"W", L"AHW"},
