@@ -2,11 +2,12 @@
 // plug-in through its entry point, with part-number engraving on and off,
 // and the memory of a long run of builds. Figures are printed, not judged.
 //
-//   kelvara_series_bench [--runs N] [--loop N] [--loop-engraved] [--series CODE] [--root DIR]
+//   kelvara_series_bench [--runs N] [--loop N] [--loop-engraved] [--no-boolean] [--series CODE] [--root DIR]
 //
 //   --runs N      builds of every catalog example per engraving setting (default 5)
 //   --loop N      calls of the build-and-release loop (default 10000, 0 = none)
 //   --loop-engraved  the loop engraves the part numbers (ten times slower)
+//   --no-boolean  leave out the builds with every cut through the Boolean
 //   --series CODE only the classes whose first catalog Type is CODE
 //   --root DIR    install root to copy the glyph font from (default: the
 //                 build's sample root)
@@ -49,6 +50,7 @@ struct Options {
     int runs = 5;
     long loop = 10000;
     bool loopEngraved = false;
+    bool boolean = true;
     std::string series;
     std::string root = KELVARA_SAMPLE_ROOT;
 };
@@ -63,6 +65,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
             o.loop = std::atol(argv[++i]);
         } else if (a == "--loop-engraved") {
             o.loopEngraved = true;
+        } else if (a == "--no-boolean") {
+            o.boolean = false;
         } else if (a == "--series" && hasValue) {
             o.series = argv[++i];
         } else if (a == "--root" && hasValue) {
@@ -190,9 +194,11 @@ void BenchSeries(const std::vector<Series>& all, const Options& o, const Root& o
             for (int i = 0; i < o.runs; ++i) {
                 on.Use();
                 times[kOn].push_back(call.Build());
-                api_set_direct_pockets(false);
-                times[kBoolean].push_back(call.Build());
-                api_set_direct_pockets(true);
+                if (o.boolean) {
+                    api_set_direct_pockets(false);
+                    times[kBoolean].push_back(call.Build());
+                    api_set_direct_pockets(true);
+                }
                 off.Use();
                 times[kOff].push_back(call.Build());
             }
@@ -241,11 +247,11 @@ void BenchLoop(const std::vector<Series>& all, long calls, const Root& root, boo
 int main(int argc, char** argv) {
     Options o;
     if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::printf("usage: kelvara_series_bench [--runs N] [--loop N] [--loop-engraved] [--series CODE] [--root DIR]\n");
+        std::printf("usage: kelvara_series_bench [--runs N] [--loop N] [--loop-engraved] [--no-boolean] [--series CODE] [--root DIR]\n");
         return 0;
     }
     if (!ParseArgs(argc, argv, o)) {
-        std::fprintf(stderr, "usage: kelvara_series_bench [--runs N] [--loop N] [--loop-engraved] [--series CODE] [--root DIR]\n");
+        std::fprintf(stderr, "usage: kelvara_series_bench [--runs N] [--loop N] [--loop-engraved] [--no-boolean] [--series CODE] [--root DIR]\n");
         return 2;
     }
     std::map<int, Series> byClass;
