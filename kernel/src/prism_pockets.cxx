@@ -75,6 +75,16 @@ void api_set_direct_pockets(bool on) { g_direct_pockets = on; }
 void api_set_full_pocket_checks(bool on) { g_full_checks = on; }
 bool api_direct_pockets() { return g_direct_pockets; }
 long api_direct_pocket_cuts() { return g_direct_cuts; }
+TopoDS_Shape only_shell(const TopoDS_Shape& part) {
+    if (part.IsNull() || part.ShapeType() != TopAbs_SOLID) return {};
+    TopoDS_Iterator shells(part);
+    if (!shells.More()) return {};
+    const TopoDS_Shape shell = shells.Value();
+    shells.Next();
+    if (shells.More() || shell.ShapeType() != TopAbs_SHELL) return {};
+    return shell;
+}
+
 void keep_check_through_pockets(BODY* blank, const TopoDS_Shape& solid,
                                 const Handle(BRepTools_History)& history, BODY* tool) {
     // The part is checked while it has few faces: when it passes, and the
@@ -131,14 +141,8 @@ bool subtract_prism_directly(BODY* tool, BODY* blank) {
     if (!g_direct_pockets || !geometry_of(tool).profile) return false;
     if (geometry_of(tool).profile->wrapped) return subtract_wrapped_directly(tool, blank);
     const prism_profile& prof = *geometry_of(tool).profile;
-    const TopoDS_Shape& part = blank->shape;
-    // One solid of one shell.
-    if (part.IsNull() || part.ShapeType() != TopAbs_SOLID) return false;
-    TopoDS_Iterator shells(part);
-    if (!shells.More()) return false;
-    const TopoDS_Shape shell_in = shells.Value();
-    shells.Next();
-    if (shells.More() || shell_in.ShapeType() != TopAbs_SHELL) return false;
+    const TopoDS_Shape shell_in = only_shell(blank->shape);
+    if (shell_in.IsNull()) return false;
 
     // The profile where the tool lies now, baked into fresh geometry.
     BRepBuilderAPI_Transform placed(prof.faces, prof.place, true);

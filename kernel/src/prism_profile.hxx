@@ -42,6 +42,8 @@ bool subtract_prism_directly(BODY* tool, BODY* blank);
 bool subtract_wrapped_directly(BODY* tool, BODY* blank);
 
 // Shared checks of the direct cuts.
+// The shell of a solid of one shell; null for anything else.
+TopoDS_Shape only_shell(const TopoDS_Shape& part);
 // Distance below which two shapes count as touching.
 constexpr double kPocketTouch = 1e-4;
 // Profile faces that touch or overlap one another cannot be pocketed one by one.

@@ -411,14 +411,8 @@ bool api_wrap_prism_directly(BODY* prism, const SPAposition& a, const SPApositio
 
 bool subtract_wrapped_directly(BODY* tool, BODY* blank) {
     const prism_profile& prof = *geometry_of(tool).profile;
-    const TopoDS_Shape& part = blank->shape;
-    // One solid of one shell.
-    if (part.IsNull() || part.ShapeType() != TopAbs_SOLID) return false;
-    TopoDS_Iterator shells(part);
-    if (!shells.More()) return false;
-    const TopoDS_Shape shell_in = shells.Value();
-    shells.Next();
-    if (shells.More() || shell_in.ShapeType() != TopAbs_SHELL) return false;
+    const TopoDS_Shape shell_in = only_shell(blank->shape);
+    if (shell_in.IsNull()) return false;
 
     const gp_Trsf& T = prof.place;
     const double r = prof.inner;
