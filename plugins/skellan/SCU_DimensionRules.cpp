@@ -16,6 +16,7 @@ const DimensionRule kRules[] = {
     {5, L"FERLAQ", L"", L"", L"", L"D L F P C W B D1 M Q"},
     {6, L"FERLUV", L"", L"", L"", L"D L F P C V Y M"},
     {7, L"FOW", L"", L"", L"", L"A L T W tt"},
+    {8, L"FOWKE", L"", L"", L"", L"A E F H L T W dd tt"},
     {9, L"GIDRO", L"D dd L", L"", L""},
 };
 

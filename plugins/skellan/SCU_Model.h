@@ -55,6 +55,17 @@ protected:
     // Rounds the edge that the ray from p along v meets first (nothing when
     // it meets none).
     void RoundByRay(BODY* body, const SPAposition& p, const SPAvector& v, double radius);
+
+    // The block units' base height h, base width b and rail height r: the
+    // ordered TC lowers the base (and the rail top with it), HC narrows it.
+    static void RailPlateSizes(const ModelParam& p, double& h, double& b, double& r);
+    // The block units' plate, L long along x from -L/2: a base b wide and h
+    // high carrying a rail A wide up to z = r, with relief grooves along both
+    // sides of the rail's root. Rails up to 80 high (or any rail, with
+    // alwaysTilted) get grooves tilted into the corner, 45 degrees up to 50
+    // high and 30 above; from 81 on straight slots 0.2 wide and 2 high.
+    BODY* MakeRailPlate(double L, double A, double T, double h, double b, double r,
+                        bool alwaysTilted);
 };
 
 // Creates the model of rec.ClassType, builds it and copies the record back.

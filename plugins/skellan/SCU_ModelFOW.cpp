@@ -10,24 +10,12 @@
 
 using namespace shape_steps;
 
-namespace {
-
-// Base height, base width and rail height, with the ordered changes.
-void Sizes(const ModelParam& p, double& h, double& b, double& r) {
-    const bool lowered = p.TC > -0.5;
-    h = lowered ? p.TC : p.tt;
-    b = p.HC > -0.5 ? p.HC : p.W;
-    r = lowered ? p.T - (p.tt - p.TC) : p.T;
-}
-
-}  // namespace
-
 CString CSCU_ModelFOW::Fault() const {
     const ModelParam& p = m_ModelParam;
     double h = 0, b = 0, r = 0;
     if (!AllFinite({p.A, p.L, p.T, p.W, p.tt, p.TC, p.HC}))
         return L"A dimension of the base plate is not a finite number";
-    Sizes(p, h, b, r);
+    RailPlateSizes(p, h, b, r);
     if (p.L <= 0 || h <= 3 || b <= 0)
         return L"The base plate needs a length L, a base height above 3 and a base width";
     // A rail as wide as the base or wider is built all the same: the plate is
@@ -43,34 +31,13 @@ void CSCU_ModelFOW::Build(asm_model*& out) {
     const CString why = Fault();
     if (!why.IsEmpty()) return Refuse(out, why);
     double h = 0, b = 0, r = 0;
-    Sizes(p, h, b, r);
+    RailPlateSizes(p, h, b, r);
     const double L = p.L, A = p.A, T = p.T;
 
     ENTITY_LIST bodies;
     BODY* plate = nullptr;
     API_BEGIN
-        plate = Block(SPAposition(-L / 2, -b / 2, 0), SPAposition(L / 2, b / 2, h));
-        Unite(Block(SPAposition(-L / 2, -A / 2, 0), SPAposition(L / 2, A / 2, r)), plate);
-
-        if (T >= 81) {
-            Subtract(Block(SPAposition(-L / 2, -A / 2, h), SPAposition(L / 2, 0.2 - A / 2, h + 2)),
-                     plate);
-            Subtract(Block(SPAposition(-L / 2, A / 2 - 0.2, h), SPAposition(L / 2, A / 2, h + 2)),
-                     plate);
-        } else if (T <= 80) {
-            const double tilt = T <= 50 ? kPi / 4 : kPi / 6;
-            BODY* left = Block(SPAposition(-L / 2, -A / 2 - 0.5, h - 0.5),
-                               SPAposition(L / 2, 0.3 - A / 2, h + 0.5));
-            BODY* right = Block(SPAposition(-L / 2, A / 2 + 0.5, h - 0.5),
-                                SPAposition(L / 2, A / 2 - 0.3, h + 0.5));
-            if (left)
-                api_kvz_rotate_orig_axis(left, SPAposition(0, -A / 2, h), SPAvector(1, 0, 0), -tilt);
-            if (right)
-                api_kvz_rotate_orig_axis(right, SPAposition(0, A / 2, h), SPAvector(1, 0, 0), tilt);
-            Subtract(left, plate);
-            Subtract(right, plate);
-        }
-        // A rail between 80 and 81 high gets no grooves.
+        plate = MakeRailPlate(L, A, T, h, b, r, false);
 
         if (plate && IsPartNumberOn() == 1) {
             if (p.HC > 0) p.W = p.HC;

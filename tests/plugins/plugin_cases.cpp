@@ -64,9 +64,12 @@ PluginCase Skellan() {
         {{L"ClassType"}, {L"0"}, {kUnknown}},
         {{L"ClassType"}, {L"11"}, {kUnknown}},
         {{L"classtype"}, {L"1"}, {kUnknown}},
-        {{L"ClassType"}, {L"1"}, {NotAvailable(L"CSCU_ModelFRASK")}},
-        {{L"ClassType", L"ad_righttype"}, {L"8", L"1"}, {NotAvailable(L"CSCU_ModelFOWKE")}},
-        {{L"ClassType", L"ad_ColorR"}, {L"10", L"255"}, {NotAvailable(L"CSCU_ModelGUNTEM")}},
+        // Without an Order the template classes find no file; TC 1 leaves no base.
+        {{L"ClassType"}, {L"1"}, {L"The Order \"\" names no template file"}},
+        {{L"ClassType", L"ad_righttype"},
+         {L"8", L"1"},
+         {L"The large slide block needs a length L, a base height above 3 and a base width"}},
+        {{L"ClassType", L"ad_ColorR"}, {L"10", L"255"}, {L"The template part -A.stp is not installed"}},
     };
     p.malformed = {{L"D", L"TC"}, {L"5", L"1"}, {L"ClassType", L"ad_righttype"}, {L"2", L"0"}};
     p.unusedKeys = {{L"D", L"d", L"dd", L"ll", L"SC-B", L"zz"},
