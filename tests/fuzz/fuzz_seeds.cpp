@@ -3,7 +3,8 @@
 // with --one-per-class only the first example of each class. The first
 // example of each class (with --one-per-class: of the first class) is also
 // written asking for engraving. With --dict FILE it also writes a dictionary
-// for the fuzzer (-dict=): the catalog's keys, Type texts and class numbers.
+// for the fuzzer (-dict=): the catalog's keys, Type texts and class numbers,
+// and the Type texts its parameter schema names beyond the catalog's.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,12 @@ void WriteDictionary(const std::string& path, const std::vector<catalog::Row>& r
         words.insert("Type=" + row.type);
         words.insert("ClassType=" + std::to_string(row.classType));
         for (const auto& kv : row.dims) words.insert(kv.first + "=");
+    }
+    // Schema lines "ClassType<tab>type<tab>TEXT...": series the catalog has no row for.
+    std::ifstream schema(catalog::Folder() + "/schema/" + KELVARA_ROBUST_CATALOG);
+    for (std::string line; std::getline(schema, line);) {
+        const std::vector<std::string> cols = catalog::SplitOn(line, '\t');
+        if (cols.size() > 2 && cols[1] == "type" && !cols[2].empty()) words.insert("Type=" + cols[2]);
     }
     std::ofstream out(path, std::ios::trunc);
     out << "# Keys and texts of " << KELVARA_ROBUST_CATALOG << ", for the fuzzer (-dict=).\n";

@@ -148,3 +148,25 @@ TEST(SkellanAssembledUnit, PocketCornerReliefs) {
         EXPECT_NEAR(FirstHit(base, SPAposition(0, 0, 0), SPAvector(0, 0, 1)), 4, 1e-6);
     }
 }
+
+// RF-VORMUP's text on B is cut 0.05 deep for a D up to 0.2, else 0.1: the
+// same letters take half the material.
+TEST(SkellanAssembledUnit, RfVormupTextDepthByD) {
+    double plain = 0;
+    {
+        InstallRoot root(false);
+        const Built b = Unit("RF-VORMUP20-100");
+        ExpectSolids(b, 2);
+        plain = plugin_build::VolumeOf(b.leaves[0].body);
+    }
+    InstallRoot root(true);
+    // With D sent, the bore d is read from dd.
+    const Built shallow = Unit("RF-VORMUP20-100", {{L"D", L"0.2"}, {L"dd", L"8"}});
+    const Built deep = Unit("RF-VORMUP20-100", {{L"D", L"0.3"}, {L"dd", L"8"}});
+    ExpectSolids(shallow, 2);
+    ExpectSolids(deep, 2);
+    const double lostShallow = plain - plugin_build::VolumeOf(shallow.leaves[0].body);
+    const double lostDeep = plain - plugin_build::VolumeOf(deep.leaves[0].body);
+    EXPECT_GT(lostShallow, 0.02);
+    EXPECT_NEAR(lostDeep / lostShallow, 2, 0.05);
+}
