@@ -116,9 +116,15 @@ protected:
     // second T long; S, E and T follow SC, EC and TC, and L and emin go back
     // into the record.
     void BuildTwoSlotPlate(asm_model*& out, const MOC_SlottedPlate& plate);
+    // A plate with its holes and slots cut: the chamfers, the alterations but
+    // "SC", the part number, then the output.
     void FinishSlottedPlate(asm_model*& out, BODY* body, const MOC_SlottedPlate& plate);
+    // The rays that pick the plate's chamfered edges, in turn; lowEnd: the
+    // height of the hole end's bottom edge.
     std::vector<MOC_Ray> PlateRays(const MOC_SlottedPlate& plate, double lowEnd) const;
+    // The tools of a slot B wide between the centres x1 and x2, t deep.
     void SlotTools(std::vector<BODY*>& tools, double x1, double x2, double t);
+    // Chamfers of 3 on the edges the rays meet first.
     void ChamferByRays(BODY* body, const std::vector<MOC_Ray>& rays);
     // The Color text "R", "Y" or "N" replaces the record colour, and body
     // takes it at once.
