@@ -33,7 +33,8 @@ struct FraskMark {
 void CMOC_ModelFRASK::Build(asm_model*& out) {
     const ModelParam& p = m_ModelParam;
     const CString& stem = p.Order;
-    if (!TemplateAvailable(out, L"FRASK", CString(L"Order ") + stem, stem)) return;
+    const CString sizes = stem.IsEmpty() ? CString(L"an empty Order") : CString(L"the Order ") + stem;
+    if (!TemplateAvailable(out, L"FRASK", sizes, stem)) return;
 
     FraskMark m;
     auto ring = [&](int body, double d, double g, double z) {

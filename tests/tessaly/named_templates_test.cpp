@@ -95,7 +95,9 @@ TEST(TessalyNamedTemplates, FraskOrderThatIsNoPlainFileNameFindsNoFile) {
         const auto built = BuildWithoutEngraving(Frask("F-EV", order));
         EXPECT_EQ(built->model, nullptr);
         ASSERT_FALSE(built->messages.empty());
-        EXPECT_EQ(CString(built->messages.back()).utf8().rfind("Cannot build FRASK: ", 0), 0u);
+        const std::wstring says = *order ? L"Cannot build FRASK: the template " + Wide(order) + L" is not installed"
+                                         : L"Cannot build FRASK: no template for an empty Order";
+        EXPECT_EQ(built->messages.back(), says);
     }
 }
 
