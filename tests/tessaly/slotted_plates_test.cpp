@@ -217,3 +217,19 @@ TEST(TessalySlottedPlates, SizesThatMakeNoPlateGiveNoModelAndSayWhy) {
         EXPECT_EQ(built->messages.back(), c.says);
     }
 }
+
+// FENV aims its chamfers with L: only L = S + 2 LL meets the plate's end at
+// x = S + LL; another L leaves the far corners sharp.
+TEST(TessalySlottedPlates, FenvChamfersFollowL) {
+    for (double L : {60.0, 70.0}) {
+        SCOPED_TRACE(L);
+        Request q;
+        q.classType = 12;
+        q.Set("Type", "FENV").Set("Order", "P-1").Set("L", L).Set("LL", 10).Set("A", 25).Set("S", 40).Set("B", 9);
+        const auto built = BuildWithoutEngraving(q);
+        ASSERT_NE(built->Body(), nullptr);
+        EXPECT_TRUE(IsValidSolid(built->Body()));
+        EXPECT_NEAR(BoxOf(built->Body()).hi.x(), 50, 1e-6);
+        ExpectProbes(built->Body(), {{49.5, 12, 4.5, L != 60}, {49.5, 0, 0.5, L != 60}});
+    }
+}
