@@ -29,6 +29,13 @@ struct MOC_Stage {
 struct MOC_RoundBolt;
 struct MOC_TwoHolePlate;
 struct MOC_SizedTemplate;
+struct MOC_SlottedPlate;
+
+// A pick ray: from a point along a direction.
+struct MOC_Ray {
+    SPAposition from;
+    SPAvector along;
+};
 
 class MOC_Model : public ModelBase<ModelParam> {
 public:
@@ -98,6 +105,41 @@ protected:
     // The template parts with one file per size, the member of the row: the
     // file of the record's size, the part number where the row puts it.
     void BuildSizedTemplate(asm_model*& out, const MOC_SizedTemplate& part);
+
+    // ---- slotted plates, notched blocks, sleeves, pins and screw sets
+    // The slotted plates, the member of the row: a plate t thick on z = 0,
+    // the slot along +x (E beyond the end hole at the origin, or from x = 0),
+    // S long or as long as the ordered stroke SC, the plate lengthened with
+    // it; chamfers, alterations and the part number on the side y = -A/2.
+    void BuildSlottedPlate(asm_model*& out, const MOC_SlottedPlate& plate);
+    // The plates with two slots emin apart, the first from x = 0, S long, the
+    // second T long; S, E and T follow SC, EC and TC, and L and emin go back
+    // into the record.
+    void BuildTwoSlotPlate(asm_model*& out, const MOC_SlottedPlate& plate);
+    // A plate with its holes and slots cut: the chamfers, the alterations but
+    // "SC", the part number, then the output.
+    void FinishSlottedPlate(asm_model*& out, BODY* body, const MOC_SlottedPlate& plate);
+    // The rays that pick the plate's chamfered edges, in turn; lowEnd: the
+    // height of the hole end's bottom edge.
+    std::vector<MOC_Ray> PlateRays(const MOC_SlottedPlate& plate, double lowEnd) const;
+    // The tools of a slot B wide between the centres x1 and x2, t deep.
+    void SlotTools(std::vector<BODY*>& tools, double x1, double x2, double t);
+    // Chamfers of 3 on the edges the rays meet first.
+    void ChamferByRays(BODY* body, const std::vector<MOC_Ray>& rays);
+    // The Color text "R", "Y" or "N" replaces the record colour, and body
+    // takes it at once.
+    void ApplyColorText(BODY* body);
+    // The notched blocks' block from x = start to LL + L, T high on z = 0:
+    // the holes d across at x = 0 and L, the notch from the first hole out to
+    // the side y = -B/2 and the far end's vertical edges chamfered C.
+    BODY* NotchedBlock(double start);
+    // The cap screw of the collared sleeves: table values for the record's D
+    // into M, E, A and B; false when D has no row.
+    bool CapScrewSizes();
+    // A cap screw along +x: head A across from x = -E to 0, shank M across
+    // and s long, a hexagon socket B across flats from the head face to
+    // x = -1 (C = E - 1 goes back into the record).
+    BODY* CapScrew(double s);
 
     // True when the template of stem is installed; otherwise the build gives
     // no model and says why (no stem: no template for these sizes).

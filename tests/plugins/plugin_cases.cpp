@@ -201,7 +201,7 @@ PluginCase Tessaly() {
         {{L"ClassType"}, {L"0"}, {kUnknown}},
         {{L"ClassType"}, {L"45"}, {kUnknown}},
         {{L"classtype"}, {L"1"}, {kUnknown}},
-        {{L"ClassType"}, {L"5"}, {NotAvailable(L"MOC_ModelGOR")}},
+        {{L"ClassType"}, {L"42"}, {NotAvailable(L"CMOC_ModelFLQ4710")}},
         {{L"ClassType"}, {L"44"}, {NotAvailable(L"CMOC_ModelF_NUJA_TK70")}},
         {{L"ClassType", L"ad_ColorR"}, {L"38", L"255"}, {NotAvailable(L"MOC_Modelxodal")}},
     };

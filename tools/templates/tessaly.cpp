@@ -176,3 +176,77 @@ KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ5") { Collar(out, 32, 50); }
 KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ6") { Collar(out, 32, 100); }
 KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ7") { Collar(out, 38, 50); }
 KELVARA_TEMPLATE("Tessaly", "Cv_GAZEZ8") { Collar(out, 38, 100); }
+
+// ---- GUVQ stops and the FRASK parts named after their part numbers
+namespace {
+
+// Stop standing along z: a shank A - 6 across from z = 0 (its free end) to
+// 2 L + 10, a head A across and 6 high, bored (A - 6)/2 across 8 deep from
+// the head's top; a washer A across and 2 thick on the head as the second body.
+void GuvqStop(ENTITY_LIST& out, double A, double L) {
+    const double D = A - 6, top = 2 * L + 16;
+    BODY* stop = Cylinder(SPAposition(0, 0, 0), SPAposition(0, 0, 2 * L + 10), D);
+    must(api_unite(Cylinder(SPAposition(0, 0, 2 * L + 10), SPAposition(0, 0, top), A), stop));
+    must(api_subtract(Cylinder(SPAposition(0, 0, top - 8), SPAposition(0, 0, top), D / 2), stop));
+    out.add(entity(stop));
+    BODY* washer = Cylinder(SPAposition(0, 0, top), SPAposition(0, 0, top + 2), A);
+    must(api_subtract(Cylinder(SPAposition(0, 0, top), SPAposition(0, 0, top + 2), D / 2), washer));
+    out.add(entity(washer));
+}
+
+// Round part along z, d across from z = z1 to z2, bored d/3.
+BODY* RoundPart(double d, double z1, double z2) {
+    BODY* part = Cylinder(SPAposition(0, 0, z1), SPAposition(0, 0, z2), d);
+    must(api_subtract(Cylinder(SPAposition(0, 0, z1), SPAposition(0, 0, z2), d / 3), part));
+    return part;
+}
+
+}  // namespace
+
+KELVARA_TEMPLATE("Tessaly", "Cv_GUVQ1") { GuvqStop(out, 16, 13); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GUVQ2") { GuvqStop(out, 16, 20); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GUVQ3") { GuvqStop(out, 18, 13); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GUVQ4") { GuvqStop(out, 18, 20); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GUVQ5") { GuvqStop(out, 24, 13); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GUVQ6") { GuvqStop(out, 24, 20); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GUVQ7") { GuvqStop(out, 27, 13); }
+KELVARA_TEMPLATE("Tessaly", "Cv_GUVQ8") { GuvqStop(out, 27, 20); }
+
+// Round FRASK parts: a flange 30 across below a body 20 across (A 20, B 10,
+// C 15, E 5: marked on the second body 12.5 to 17.5 up) ...
+KELVARA_TEMPLATE("Tessaly", "F-LUM-P20") {
+    out.add(entity(RoundPart(30, 0, 5)));
+    out.add(entity(RoundPart(20, 5, 25)));
+}
+// ... one body 20 across and 16 high (A 20, I 16) ...
+KELVARA_TEMPLATE("Tessaly", "F-LUM-R20") { out.add(entity(RoundPart(20, 0, 16))); }
+// ... a flange under the body 20 across and 16 high, marked on the body ...
+KELVARA_TEMPLATE("Tessaly", "F-LUM-S20") {
+    out.add(entity(RoundPart(30, -5, 0)));
+    out.add(entity(RoundPart(20, 0, 16)));
+}
+KELVARA_TEMPLATE("Tessaly", "F-LUM-T20") {
+    out.add(entity(RoundPart(30, -5, 0)));
+    out.add(entity(RoundPart(20, 0, 16)));
+}
+// ... and single bodies D across and O high (D 25, O 20; D 30, O 24).
+KELVARA_TEMPLATE("Tessaly", "F-OSA140-25") { out.add(entity(RoundPart(25, 0, 20))); }
+KELVARA_TEMPLATE("Tessaly", "F-OSA210-30") { out.add(entity(RoundPart(30, 0, 24))); }
+// Flat FRASK parts, marked on their underside: a block 1.2 D long, J deep
+// behind y = 0, from z = (F - G)/2 up to F (D 20, J 30, F 30, G 10; D 25, J 36,
+// F 36, G 12) ...
+KELVARA_TEMPLATE("Tessaly", "F-EBU140-20") { out.add(entity(Block(-12, -30, 10, 12, 0, 30))); }
+KELVARA_TEMPLATE("Tessaly", "F-EBU210-25") { out.add(entity(Block(-15, -36, 12, 15, 0, 36))); }
+// ... a bar C long, B deep and from H/2 up to H (C 80, B 20, H 20) ...
+KELVARA_TEMPLATE("Tessaly", "F-EV80") { out.add(entity(Block(-40, -20, 10, 40, 0, 20))); }
+// ... a base below z = 0 with a cap standing on it, marked under the cap ...
+KELVARA_TEMPLATE("Tessaly", "G-NOVA24") {
+    out.add(entity(Block(-20, -10, -10, 20, 10, 0)));
+    out.add(entity(Block(-12, -6, 0, 12, 6, 8)));
+}
+// ... the base alone (no second body to mark) ...
+KELVARA_TEMPLATE("Tessaly", "G-NOVA24-B") { out.add(entity(Block(-20, -10, -10, 20, 10, 0))); }
+// ... and a block 24 by 40 standing on z = -10, marked along y under it.
+KELVARA_TEMPLATE("Tessaly", "G-NOVAH40") { out.add(entity(Block(-12, -20, -10, 12, 20, 0))); }
+// A part number of no marking series.
+KELVARA_TEMPLATE("Tessaly", "ABC-12") { out.add(entity(Block(0, 0, 0, 20, 10, 5))); }
