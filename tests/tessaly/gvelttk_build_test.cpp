@@ -1,0 +1,228 @@
+// The stretched template assembly GVELTTK built from its catalog rows and the
+// sample templates (tools/templates/tessaly_gvelttk.cpp), checked as a user
+// would: one valid solid, its length along the stroke, its volume where the
+// section is known, and rays fired at the ports, slots, side parts and
+// rod-end tapped holes the build re-cuts and places.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "tessaly_build.h"
+
+using namespace tessaly;
+
+namespace {
+
+const double kNone = std::numeric_limits<double>::infinity();
+
+std::wstring Said(const Result& r) {
+    std::wstring all;
+    for (const auto& m : r.messages) all += m;
+    return all;
+}
+
+catalog::Row RowOf(const std::string& order) {
+    for (const auto& r : catalog::Load("tessaly.tsv"))
+        if (r.order == order) return r;
+    ADD_FAILURE() << "no catalog row " << order;
+    return {};
+}
+
+struct Ray {
+    SPAposition from;
+    SPAvector along;
+    double hit;  // distance to the first face met
+};
+
+void ExpectRays(BODY* body, std::initializer_list<Ray> rays) {
+    for (const Ray& r : rays) {
+        SCOPED_TRACE(std::to_string(r.from.x()) + " " + std::to_string(r.from.y()) + " " + std::to_string(r.from.z()));
+        const double hit = FirstHit(body, r.from, r.along);
+        if (std::isinf(r.hit))
+            EXPECT_TRUE(std::isinf(hit)) << hit;
+        else
+            EXPECT_NEAR(hit, r.hit, 1e-5);
+    }
+}
+
+// The template's box lengthened by b along z (by index 2) or y (1).
+void ExpectBox(BODY* body, SPAposition lo, SPAposition hi) {
+    const Box box = BoxOf(body);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(box.lo.coordinate(i), lo.coordinate(i), 1e-5) << "low, axis " << i;
+        EXPECT_NEAR(box.hi.coordinate(i), hi.coordinate(i), 1e-5) << "high, axis " << i;
+    }
+}
+
+// G-VELT-TK 40 x 30, drawn 65 long at the stroke 5 with the rod 16 across
+// and 20 long on top; the ordered stroke adds ST - 5 to the body. The two
+// strokes of the catalog lie either side of the 4095 slabs of 0.1 the
+// stretch once filled at most: both come out whole.
+TEST(GvelttkBuild, VelLengthFollowsTheStrokeInOnePiece) {
+    const double template_volume = 40 * 30 * 65 + kPi * (64 * 20 - 4.5 * 4.5 * 30 - 16 * 12);
+    for (const char* order : {"VELT40ST400-FAB", "VELT40ST450-FAB"}) {
+        SCOPED_TRACE(order);
+        const catalog::Row row = RowOf(order);
+        const auto built = Build(Request::From(row));
+        BODY* body = built->Body();
+        ASSERT_TRUE(plugin_build::IsValidSolid(body));
+        const double b = row.Get("ST") - 5;
+        ExpectBox(body, SPAposition(-20, -15, 0), SPAposition(20, 15, 85 + b));
+        EXPECT_NEAR(VolumeOf(body), template_volume + 1200 * b, 1e-6 * template_volume);
+        // The port 8 across and 12 deep moved up with the head.
+        ExpectRays(body, {{SPAposition(30, 0, 55 + b), SPAvector(-1, 0, 0), 22},
+                          {SPAposition(30, 0, 55), SPAvector(-1, 0, 0), 10}});
+    }
+}
+
+// G-VELPAR1 with DDD 80, drawn at the stroke 25: its port refilled at z = 75
+// and cut again at L + ST - RB = 250; the side slots at ST + L - FC = 235
+// unless the stroke is below ST1.
+TEST(GvelttkBuild, ParPortAndSideSlotsAreCutAtTheOrderedStroke) {
+    const catalog::Row row = RowOf("VPAR80ST200-FAB");
+    const auto built = Build(Request::From(row));
+    BODY* body = built->Body();
+    ASSERT_TRUE(plugin_build::IsValidSolid(body));
+    ExpectBox(body, SPAposition(-20, -15, 0), SPAposition(20, 15, 105 + 175));
+    ExpectRays(body, {
+                         {SPAposition(30, 0, 250), SPAvector(-1, 0, 0), 10 + 0.5 + 3 + 8},  // the port's bore end
+                         {SPAposition(30, 0, 75), SPAvector(-1, 0, 0), 10},                  // refilled
+                         {SPAposition(-12, 40, 235), SPAvector(0, -1, 0), kNone},            // slot bores through
+                         {SPAposition(12, 40, 235), SPAvector(0, -1, 0), kNone},
+                         {SPAposition(0, 40, 235), SPAvector(0, -1, 0), 25},
+                         {SPAposition(-30, 12, 235), SPAvector(1, 0, 0), 23},  // opened to the side face
+                     });
+
+    const auto unslotted = Build(Request::From(row).Set("ST1", 300));
+    ASSERT_TRUE(plugin_build::IsValidSolid(unslotted->Body()));
+    ExpectRays(unslotted->Body(), {{SPAposition(-12, 40, 235), SPAvector(0, -1, 0), 25}});
+}
+
+// F-NU-TK70: the housing 50 x 50 drawn 65 long lengthened by ST - 5 = 95,
+// the rod end of the second template 30 across down to z = -40, its tapped
+// hole M1 16 with the point 28.8 deep, M 12 for "-CRD", none for "-IS".
+TEST(GvelttkBuild, NuSecondTemplateAndRodEndTaps) {
+    struct Case {
+        const char* order;
+        double point;  // depth of the tap's point above z = -40, 0 for none
+        double M1, H1; // as written back
+    };
+    const Case cases[] = {
+        {"F-NU-TK70-50-100-FA", 28.8, 16, 20},
+        {"F-NU-TK70-50-100-FA-CRD", 21.6, 12, 15},
+        {"F-NU-TK70-50-100-IN", 28.8, 16, 20},
+        {"F-NU-TK70-50-100-IS", 0, 16, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        const Request q = Request::From(RowOf(c.order));
+        const auto built = Build(q);
+        BODY* body = built->Body();
+        ASSERT_TRUE(plugin_build::IsValidSolid(body));
+        ExpectBox(body, SPAposition(-25, -25, -40), SPAposition(25, 25, 160));
+        // Fired 1 off the axis: the 120-degree point is met tan 30 short of its tip.
+        const double tap = c.point > 0 ? c.point - std::tan(kPi / 6) : 0;
+        ExpectRays(body, {{SPAposition(1, 0, -50), SPAvector(0, 0, 1), 10 + tap},
+                          {SPAposition(35, 0, 150), SPAvector(-1, 0, 0), 22}});
+        const ModelParam rec = BuildRecord(q);
+        EXPECT_EQ(rec.M1, c.M1);
+        EXPECT_EQ(rec.H1, c.H1);
+    }
+}
+
+// F-NI-TK70: 40 x 40 about the y axis, drawn 115 long, lengthened by 95
+// along y, the rod end 30 out below y = 0. The port seat (4 deep cone, then
+// 10 of bore: 14 deep) at y = G + RA = 25 and HA + G + L + ST + HB - RB = 185
+// on the face the port option names; with "-BCS" the plug stands 12 out of
+// the face x = 20 and the fitting (0.5 + 8.5 deep) is cut into x = -20.
+TEST(GvelttkBuild, NiSidePartsFollowThePortOption) {
+    struct Case {
+        const char* order;
+        SPAposition from;
+        SPAvector along;
+    };
+    const Case cases[] = {
+        {"F-NI-TK70-40-100", SPAposition(0, 0, 30), SPAvector(0, 0, -1)},
+        {"F-NI-TK70-40-100-BPC", SPAposition(30, 0, 0), SPAvector(-1, 0, 0)},
+        {"F-NI-TK70-40-100-CPC", SPAposition(0, 0, -30), SPAvector(0, 0, 1)},
+        {"F-NI-TK70-40-100-DPC", SPAposition(-30, 0, 0), SPAvector(1, 0, 0)},
+        {"F-NI-TK70-40-100-BCS", SPAposition(0, 0, 30), SPAvector(0, 0, -1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        const auto built = Build(Request::From(RowOf(c.order)));
+        BODY* body = built->Body();
+        ASSERT_TRUE(plugin_build::IsValidSolid(body));
+        const bool plug = std::string(c.order).find("-BCS") != std::string::npos;
+        ExpectBox(body, SPAposition(-20, -30, -20), SPAposition(plug ? 32 : 20, 210, 20));
+        for (double y : {25.0, 185.0}) {
+            const SPAposition at(c.from.x(), y, c.from.z());
+            ExpectRays(body, {{at, c.along, 10 + 14}, {SPAposition(at.x(), 100, at.z()), c.along, 10}});
+            if (plug)
+                ExpectRays(body, {{SPAposition(40, y, 0), SPAvector(-1, 0, 0), 8},
+                                  {SPAposition(-30, y, 0), SPAvector(1, 0, 0), 19}});
+        }
+    }
+}
+
+// G-VELTR-TK: lengthened by ST - 5 = 95 like G-VELT-TK, then its rod, drawn
+// 150 below z = 0, shortened to C = 100; "-IN" taps M1 10 into the rod end,
+// drilled to H1 + 5 = 20 as 1.8 M1 is less.
+TEST(GvelttkBuild, ShortenedSeriesReachTheOrderedLengthAndTakeTheTap) {
+    const auto built = Build(Request::From(RowOf("VELTR40-IN-ST100-FAB")));
+    BODY* body = built->Body();
+    ASSERT_TRUE(plugin_build::IsValidSolid(body));
+    ExpectBox(body, SPAposition(-20, -15, -100), SPAposition(20, 15, 180));
+    ExpectRays(body, {{SPAposition(1, 0, -110), SPAvector(0, 0, 1), 10 + 20 - std::tan(kPi / 6)},
+                      {SPAposition(30, 0, 150), SPAvector(-1, 0, 0), 22}});
+}
+
+// G-VELD-PW: both halves lengthened by 95 at their own planes, so the whole
+// section 40 x 30 grows by 95; the foot below z = 0 and the mounting hole
+// stay where they were.
+TEST(GvelttkBuild, VeldHalvesGrowTogetherAndKeepTheMountingHole) {
+    const auto built = Build(Request::From(RowOf("VELD40ST100-FAB")));
+    BODY* body = built->Body();
+    ASSERT_TRUE(plugin_build::IsValidSolid(body));
+    ExpectBox(body, SPAposition(-20, -15, -20), SPAposition(20, 15, 160));
+    const double hole = kPi * 3 / 3 * (16 + 12 + 9) + kPi * 6.25 * 8;  // cone 3 deep, then the bore
+    EXPECT_NEAR(VolumeOf(body), 1200 * 180 - hole, 1e-6 * 1200 * 180);
+    ExpectRays(body, {{SPAposition(-10, 25, 10), SPAvector(0, -1, 0), 21}});
+}
+
+// G-TARV: drawn 120 long along y, lengthened by ST - 5 = 25 there.
+TEST(GvelttkBuild, TarvStretchesAlongItsOwnAxis) {
+    const auto built = Build(Request::From(RowOf("G-TARV16-ST30-L60F-FB")));
+    BODY* body = built->Body();
+    ASSERT_TRUE(plugin_build::IsValidSolid(body));
+    ExpectBox(body, SPAposition(-15, 0, -15), SPAposition(15, 145, 15));
+    EXPECT_NEAR(VolumeOf(body), 900 * 145, 1e-6 * 900 * 145);
+}
+
+// F-NUJ-TK70: the second rod end turned over onto the far end at
+// ST + L = 160, lengthened by ST there, and tapped from both ends.
+TEST(GvelttkBuild, NuJFormCarriesTheRodEndAtBothEnds) {
+    const auto built = Build(Request::From(RowOf("F-NUJ-TK70-50-100-FA")));
+    BODY* body = built->Body();
+    ASSERT_TRUE(plugin_build::IsValidSolid(body));
+    ExpectBox(body, SPAposition(-25, -25, -40), SPAposition(25, 25, 300));
+    const double tap = 10 + 28.8 - std::tan(kPi / 6);
+    ExpectRays(body, {{SPAposition(1, 0, -50), SPAvector(0, 0, 1), tap},
+                      {SPAposition(1, 0, 310), SPAvector(0, 0, -1), tap},
+                      {SPAposition(0, 30, 250), SPAvector(0, -1, 0), 15}});
+}
+
+TEST(GvelttkBuild, SizesWithoutATemplateGiveNoModelAndSayWhy) {
+    // PAR13 has no stroke code for DDD 70.
+    auto q = Request::From(RowOf("VPAR80ST200-FAB")).Set("DDD", 70);
+    auto built = Build(q);
+    EXPECT_EQ(built->model, nullptr);
+    EXPECT_NE(Said(*built).find(L"no template for VPAR80ST200-FAB with DDD=70"), std::wstring::npos) << CString(Said(*built)).utf8();
+    // A stroke code whose template is not installed.
+    built = Build(Request::From(RowOf("VELT40ST400-FAB")).Set("Order", "VELT40ST405-FAB"));
+    EXPECT_EQ(built->model, nullptr);
+    EXPECT_NE(Said(*built).find(L"VELT40ST55-F is not installed"), std::wstring::npos) << CString(Said(*built)).utf8();
+}
+
+}  // namespace
