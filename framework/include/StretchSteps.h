@@ -10,19 +10,22 @@
 namespace shape_steps {
 
 // Lengthens body by b at the plane z = z0: what lies above z0 moves up by b,
-// and the gap is filled with the section of thickness c just below z0,
-// repeated. The slab of thickness c is doubled `doublings` times (twelve for
-// a fill of 4095·c, eleven for 2047·c) and, when that is still shorter than
-// b, doubled on until it covers b: the whole length b is always inserted and
-// the body never comes out in two pieces. b = 0 gives the body unchanged; a
-// negative b moves the upper part down into the lower one (the body is that
-// much shorter). False for a c not above 0 or sizes that are not finite.
+// and the gap is filled with the section just below z0. The fill is the
+// prism of that section (the section of the slab of thickness c just below
+// z0, swept up by b), the same as the slab of thickness c doubled until it
+// covers b and cut there, which is what is made where no prism can be swept
+// (the slab doubled at least `doublings` times: twelve for the 4095·c of the
+// described fill, eleven for 2047·c). The whole length b is always inserted
+// and the body never comes out in two pieces. b = 0 gives the body
+// unchanged; a negative b moves the upper part down into the lower one (the
+// body is that much shorter). False for a c not above 0 or sizes that are
+// not finite.
 bool StretchAlongZ(BODY*& body, double z0, double b, double c, int doublings);
 
 // Lengthens only the core of diameter d about the z axis by b at z = z0:
-// the core above z0 moves up by b over the core section of thickness c just
-// below z0, repeated (doubled `doublings` times, further while shorter than
-// b); material outside the core keeps its place and length. False for b
+// the core above z0 moves up by b over the core section just below z0 (its
+// prism, or the core slab of thickness c doubled, as StretchAlongZ);
+// material outside the core keeps its place and length. False for b
 // negative, c or d not above 0, or sizes that are not finite.
 bool StretchCoreAlongZ(BODY*& body, double z0, double b, double c, double d, int doublings);
 

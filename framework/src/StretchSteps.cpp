@@ -78,6 +78,46 @@ bool GrowSlab(Scratch& scratch, BODY* slab, double z0, double b, double c, int d
     return length <= b + c || Subtract(scratch.Core(z0 + b, kFar, kFar), slab);
 }
 
+// The faces of slab on its top plane z0 swept up by b: the prism of the
+// section just below z0, z0 to z0 + b. What the doubled slab makes on a
+// section that stays the same through the slab, in two Booleans however long
+// b is, where the doubling would split every curved face of the section at
+// each copy (thousands of faces for a bore crossing the plane). Null when the
+// slab has no such face or a sweep is refused.
+BODY* SectionPrism(Scratch& scratch, BODY* slab, double z0, double b) {
+    ENTITY_LIST faces;
+    if (!api_get_faces(AsEntity(slab), faces).ok()) return nullptr;
+    BODY* prism = nullptr;
+    for (int i = 0; i < faces.count(); ++i) {
+        ENTITY* e = faces[i];
+        FACE* face = AsFace(e);
+        SPAvector normal;
+        SPAposition low, high;
+        if (!face || !api_face_normal(face, normal).ok() || normal.z() < 1 - 1e-9) continue;
+        if (!api_get_entity_box(e, low, high).ok() || std::fabs(low.z() - z0) > 1e-6 ||
+            std::fabs(high.z() - z0) > 1e-6)
+            continue;
+        sweep_options opts;
+        BODY* piece = nullptr;
+        if (!api_sweep_with_options(e, SPAvector(0, 0, b), &opts, piece).ok() || !scratch.Keep(piece)) return nullptr;
+        if (!prism)
+            prism = piece;
+        else if (!Unite(piece, prism))
+            return nullptr;
+    }
+    return prism;
+}
+
+// The slab's section lengthened to z0 + b: its prism, or where none can be
+// made the slab doubled up to it. The filler, or null on failure.
+BODY* Filler(Scratch& scratch, BODY* slab, double z0, double b, double c, int doublings) {
+    if (BODY* prism = SectionPrism(scratch, slab, z0, b)) {
+        api_del_entity(AsEntity(slab));
+        return prism;
+    }
+    return GrowSlab(scratch, slab, z0, b, c, doublings) ? slab : nullptr;
+}
+
 void Replace(BODY*& body, BODY* result, Scratch& scratch) {
     scratch.Done();
     api_del_entity(AsEntity(body));
@@ -96,9 +136,9 @@ bool StretchAlongZ(BODY*& body, double z0, double b, double c, int doublings) {
         return false;
     if (b > 0) {
         BODY* slab = scratch.Copy(lower);
-        if (!Subtract(scratch.Core(-kFar, z0 - c, kFar), slab) || !GrowSlab(scratch, slab, z0, b, c, doublings) ||
-            !Unite(slab, lower))
-            return false;
+        if (!Subtract(scratch.Core(-kFar, z0 - c, kFar), slab)) return false;
+        BODY* filler = Filler(scratch, slab, z0, b, c, doublings);
+        if (!filler || !Unite(filler, lower)) return false;
     }
     if (!MoveZ(upper, b) || !Unite(upper, lower)) return false;
     Replace(body, lower, scratch);
@@ -114,9 +154,10 @@ bool StretchCoreAlongZ(BODY*& body, double z0, double b, double c, double d, int
     BODY* upper = scratch.Copy(body);
     BODY* slab = scratch.Copy(body);
     if (!Subtract(scratch.Core(z0, kFar, r), lower) || !Intersect(scratch.Core(z0, kFar, r), upper) ||
-        !Intersect(scratch.Core(z0 - c, z0, r), slab) || !GrowSlab(scratch, slab, z0, b, c, doublings) ||
-        !Unite(slab, lower) || !MoveZ(upper, b) || !Unite(upper, lower))
+        !Intersect(scratch.Core(z0 - c, z0, r), slab))
         return false;
+    BODY* filler = Filler(scratch, slab, z0, b, c, doublings);
+    if (!filler || !Unite(filler, lower) || !MoveZ(upper, b) || !Unite(upper, lower)) return false;
     Replace(body, lower, scratch);
     return true;
 }

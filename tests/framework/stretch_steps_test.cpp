@@ -121,6 +121,20 @@ TEST_F(StretchSteps, ShiftTakesTheLengthOutOnTheSideTheFlagNames) {
     }
 }
 
+// A bore 6 across along x crossing the plane: the section just below the
+// plane is the block less a strip 6 wide, carried through the whole length.
+TEST_F(StretchSteps, BoreCrossingThePlaneRunsThroughTheInsertedLength) {
+    BODY* body = Block(SPAposition(-10, -10, 0), SPAposition(10, 10, 20));
+    BODY* bore = nullptr;
+    ASSERT_TRUE(api_solid_cylinder_cone(SPAposition(-10, 0, 10), SPAposition(10, 0, 10), 3, 3, 3, nullptr, bore).ok());
+    ASSERT_TRUE(api_subtract(bore, body).ok());
+    ASSERT_TRUE(StretchAlongZ(body, 10, 400, 0.1, 12));
+    EXPECT_TRUE(Valid(body));
+    ExpectBox(body, SPAposition(-10, -10, 0), SPAposition(10, 10, 420), 1e-5);
+    const double before = 20 * 20 * 20 - kPi * 9 * 20;
+    EXPECT_NEAR(Volume(body), before + 400 * (400 - 6 * 20), 1e-6 * Volume(body));
+}
+
 TEST_F(StretchSteps, RefusedSizesLeaveTheBodyAsItWas) {
     BODY* body = ShaftAndHead();
     BODY* const before = body;

@@ -5,6 +5,7 @@
 // rod-end tapped holes the build re-cuts and places.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -45,6 +46,39 @@ void ExpectRays(BODY* body, std::initializer_list<Ray> rays) {
             EXPECT_NEAR(hit, r.hit, 1e-5);
     }
 }
+
+std::vector<catalog::Row> Rows() {
+    std::vector<catalog::Row> rows;
+    for (const auto& r : catalog::Load("tessaly.tsv"))
+        if (r.classType == 40) rows.push_back(r);
+    return rows;
+}
+
+std::string TestName(const ::testing::TestParamInfo<catalog::Row>& info) {
+    std::string name = info.param.order;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name + "_line" + std::to_string(info.param.line);
+}
+
+// Every row: one valid solid, the same with engraving on and off (the class
+// engraves no part number), named after the part number.
+class CatalogGvelttk : public ::testing::TestWithParam<catalog::Row> {};
+
+TEST_P(CatalogGvelttk, BuildsOneValidSolidWithEngravingOnAndOff) {
+    const catalog::Row& r = GetParam();
+    const Request q = Request::From(r);
+    const auto on = Build(q);
+    const auto off = BuildWithoutEngraving(q);
+    for (const Result* built : {on.get(), off.get()}) {
+        ASSERT_EQ(built->Leaves().size(), 1u) << CString(Said(*built)).utf8();
+        EXPECT_TRUE(plugin_build::IsValidSolid(built->Body()));
+        EXPECT_EQ(built->Leaves()[0].name, plugin_build::Wide(r.order) + L"_1");
+    }
+    EXPECT_NEAR(VolumeOf(on->Body()), VolumeOf(off->Body()), 1e-9 * VolumeOf(off->Body()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tessaly, CatalogGvelttk, ::testing::ValuesIn(Rows()), TestName);
 
 // The template's box lengthened by b along z (by index 2) or y (1).
 void ExpectBox(BODY* body, SPAposition lo, SPAposition hi) {
