@@ -247,6 +247,30 @@ TEST(GvelttkBuild, NuJFormCarriesTheRodEndAtBothEnds) {
                       {SPAposition(0, 30, 250), SPAvector(0, -1, 0), 15}});
 }
 
+// G-TARVU: the housing 30 x 30 drawn 120 long with the rod 12 across
+// standing 150 out of both ends, lengthened by ST - 5 along y, then turned
+// onto z; the rod end then moves by 150 - C = 50: with null3 "FB" the upper
+// end comes down, with any other text the lower end comes up.
+TEST(GvelttkBuild, TarvuNull3MovesTheRodEndsInOppositeDirections) {
+    struct Case {
+        const char* order;
+        double low, high;
+    };
+    const Case cases[] = {
+        {"G-TARVU16-ST30-L60F-FB", -150, 120 + 25 + 150 - 50},
+        {"G-TARVU16-ST31-L60F-FB", -100, 120 + 26 + 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        const auto built = Build(Request::From(RowOf(c.order)));
+        BODY* body = built->Body();
+        ASSERT_TRUE(plugin_build::IsValidSolid(body));
+        ExpectBox(body, SPAposition(-15, -15, c.low), SPAposition(15, 15, c.high));
+        const double housing = 900 * (c.high < 250 ? 145 : 146);
+        EXPECT_NEAR(VolumeOf(body), housing + kPi * 36 * 250, 1e-6 * housing);
+    }
+}
+
 TEST(GvelttkBuild, SizesWithoutATemplateGiveNoModelAndSayWhy) {
     // PAR13 has no stroke code for DDD 70.
     auto q = Request::From(RowOf("VPAR80ST200-FAB")).Set("DDD", 70);

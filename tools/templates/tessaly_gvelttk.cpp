@@ -94,6 +94,15 @@ KELVARA_TEMPLATE("Tessaly", "VELD40ST50-F") {
 // y = HA + G + (L + 5)/2 + 13 = 65.5.
 KELVARA_TEMPLATE("Tessaly", "G-TARV16-ST5-L60N-FB") { out.add(entity(Block(-15, 0, -15, 15, 120, 15))); }
 
+// G-TARVU, size 16: the same housing with its rod 12 across (MMM) running
+// through it along y and standing the nominal length 150 out of both ends;
+// the build turns it onto z and moves one rod end by 150 - C.
+KELVARA_TEMPLATE("Tessaly", "G-TARVU16-ST5-C150-L60N-FB") {
+    BODY* body = Block(-15, 0, -15, 15, 120, 15);
+    must(api_unite(Cylinder(SPAposition(0, -150, 0), SPAposition(0, 270, 0), 12), body));
+    out.add(entity(body));
+}
+
 KELVARA_TEMPLATE("Tessaly", "F-NU-TK70-50-5-FA") { out.add(entity(NuHousing())); }
 KELVARA_TEMPLATE("Tessaly", "F-NUJ-TK70-50-5-FA") { out.add(entity(NuHousing())); }
 KELVARA_TEMPLATE("Tessaly", "F-NU-TK70-50-5") { out.add(entity(NuHousing())); }
