@@ -271,6 +271,39 @@ TEST(GvelttkBuild, TarvuNull3MovesTheRodEndsInOppositeDirections) {
     }
 }
 
+// G-TARVR: drawn along z and turned onto y at load, then as G-TARVU with its
+// lower rod end brought up to C = 100.
+TEST(GvelttkBuild, TarvSTurnedAtLoadThenStretchedAndShortened) {
+    const auto built = Build(Request::From(RowOf("G-TARVR16-ST30-C150-L6-F-FB")));
+    BODY* body = built->Body();
+    ASSERT_TRUE(plugin_build::IsValidSolid(body));
+    ExpectBox(body, SPAposition(-15, -15, -100), SPAposition(15, 15, 295));
+    EXPECT_NEAR(VolumeOf(body), 900 * 145 + kPi * 36 * 250, 1e-6 * 900 * 145);
+}
+
+// F-NU-PW70: the mounting pocket crosses the stretch plane; filled before
+// the stretch and cut again, it keeps its 20 of height.
+TEST(GvelttkBuild, NuPwPocketKeepsItsHeightAcrossTheStretch) {
+    const auto built = Build(Request::From(RowOf("F-NU-PW70-50-100-FA")));
+    BODY* body = built->Body();
+    ASSERT_TRUE(plugin_build::IsValidSolid(body));
+    ExpectBox(body, SPAposition(-25, -25, -40), SPAposition(25, 25, 160));
+    ExpectRays(body, {{SPAposition(0, -40, 50), SPAvector(0, 1, 0), 25},
+                      {SPAposition(0, -40, 62), SPAvector(0, 1, 0), 15},
+                      {SPAposition(0, -40, 100), SPAvector(0, 1, 0), 15}});
+}
+
+// F-NIJ-TK70: the rod end turned over onto the far end y1 = 2 (G + HA) + L +
+// ST = 210 and its core (MMM 20, the whole rod) lengthened by ST there.
+TEST(GvelttkBuild, NiJFormLengthensTheFarRod) {
+    const auto built = Build(Request::From(RowOf("F-NIJ-TK70-40-100")));
+    BODY* body = built->Body();
+    ASSERT_TRUE(plugin_build::IsValidSolid(body));
+    ExpectBox(body, SPAposition(-20, -30, -20), SPAposition(20, 340, 20));
+    ExpectRays(body, {{SPAposition(0, 300, 30), SPAvector(0, 0, -1), 20},
+                      {SPAposition(0, 185, 30), SPAvector(0, 0, -1), 10 + 14}});
+}
+
 TEST(GvelttkBuild, SizesWithoutATemplateGiveNoModelAndSayWhy) {
     // PAR13 has no stroke code for DDD 70.
     auto q = Request::From(RowOf("VPAR80ST200-FAB")).Set("DDD", 70);

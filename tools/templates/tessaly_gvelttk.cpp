@@ -103,7 +103,23 @@ KELVARA_TEMPLATE("Tessaly", "G-TARVU16-ST5-C150-L60N-FB") {
     out.add(entity(body));
 }
 
+// G-TARVR, size 16: the G-TARVU housing and rod drawn along z; the build's
+// two three-quarter turns at load (about x, then y) bring it onto y.
+KELVARA_TEMPLATE("Tessaly", "G-TARVR16-ST5-C150-L6-N-FB") {
+    BODY* body = Block(-15, -15, 0, 15, 15, 120);
+    must(api_unite(Cylinder(SPAposition(0, 0, -150), SPAposition(0, 0, 270), 12), body));
+    out.add(entity(body));
+}
+
 KELVARA_TEMPLATE("Tessaly", "F-NU-TK70-50-5-FA") { out.add(entity(NuHousing())); }
+// F-NU-PW70: the housing with the mounting pocket 10 deep in the face
+// y = -25 from z = KA = 40 to K + KA = 60, across the stretch plane 49.9.
+KELVARA_TEMPLATE("Tessaly", "F-NU-PW70-50-5-FA") {
+    BODY* body = Block(-25, -25, 0, 25, 25, 65);
+    must(api_subtract(Block(-25, -25, 40, 25, -15, 60), body));
+    must(api_subtract(Cylinder(SPAposition(25, 0, 55), SPAposition(13, 0, 55), 8), body));
+    out.add(entity(body));
+}
 KELVARA_TEMPLATE("Tessaly", "F-NUJ-TK70-50-5-FA") { out.add(entity(NuHousing())); }
 KELVARA_TEMPLATE("Tessaly", "F-NU-TK70-50-5") { out.add(entity(NuHousing())); }
 KELVARA_TEMPLATE("Tessaly", "F-NU-50-FA-IS") { NuRodEnd(out); }
@@ -114,6 +130,7 @@ KELVARA_TEMPLATE("Tessaly", "F-NU-50-IN") { NuRodEnd(out); }
 // F-NI-TK70, size 40, at the stroke 5: 40 x 40 about the y axis from y = 0
 // to 115 (flanges HA 10, G 15, L 60), plain so the build places its ports.
 KELVARA_TEMPLATE("Tessaly", "F-NI-TK70-40-5") { out.add(entity(Block(-20, 0, -20, 20, 115, 20))); }
+KELVARA_TEMPLATE("Tessaly", "F-NIJ-TK70-40-5") { out.add(entity(Block(-20, 0, -20, 20, 115, 20))); }
 // The NI rod end: 20 across, 30 out of the face y = 0.
 KELVARA_TEMPLATE("Tessaly", "F-NI-40-IS") {
     out.add(entity(Cylinder(SPAposition(0, -30, 0), SPAposition(0, 1, 0), 20)));
