@@ -297,8 +297,12 @@ void StretchMain(BODY*& body, ModelParam& p, const GvelNames& names) {
                 StretchVel(body, p, s, P);
         }
     }
-    if (ShortenedToC(names, p.Type) && n - p.C > 0)
-        Must(ShiftCoreAlongZ(body, 0, n - p.C, 1, kFar, kFar), "the shortening to the length C failed");
+    if (ShortenedToC(names, p.Type)) {
+        // The template is drawn at its nominal length n: it can only be shortened.
+        Must(!(p.C > n), "the length C is above the template's nominal length");
+        if (n - p.C > 0)
+            Must(ShiftCoreAlongZ(body, 0, n - p.C, 1, kFar, kFar), "the shortening to the length C failed");
+    }
 }
 
 void AddSecondTemplates(BODY*& body, const ModelParam& p, const GvelNames& names) {
@@ -415,6 +419,7 @@ void TurnAndShiftTarvCore(BODY*& body, const ModelParam& p, const GvelNames& nam
     if (!u && names.line != GvelLine::TarvS) return;
     Turn(body, kX, kPi / 2);
     const double b = names.length - p.C;
+    Must(!(p.C > names.length), "the length C is above the template's nominal length");
     if (!(b > 0)) return;
     // The rod of diameter MMM moves against the housing: "FB" draws its
     // outer end in from above, any other text pushes it up from below.

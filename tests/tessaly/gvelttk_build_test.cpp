@@ -314,6 +314,10 @@ TEST(GvelttkBuild, SizesWithoutATemplateGiveNoModelAndSayWhy) {
     built = Build(Request::From(RowOf("VELT40ST400-FAB")).Set("Order", "VELT40ST405-FAB"));
     EXPECT_EQ(built->model, nullptr);
     EXPECT_NE(Said(*built).find(L"VELT40ST55-F is not installed"), std::wstring::npos) << CString(Said(*built)).utf8();
+    // A rod ordered longer than the template's nominal length 150.
+    built = Build(Request::From(RowOf("VELTR40-IN-ST100-FAB")).Set("C", 160));
+    EXPECT_EQ(built->model, nullptr);
+    EXPECT_NE(Said(*built).find(L"above the template's nominal length"), std::wstring::npos) << CString(Said(*built)).utf8();
 }
 
 }  // namespace
