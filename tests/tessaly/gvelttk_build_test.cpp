@@ -304,6 +304,37 @@ TEST(GvelttkBuild, NiJFormLengthensTheFarRod) {
                       {SPAposition(0, 185, 30), SPAvector(0, 0, -1), 10 + 14}});
 }
 
+// Further sets, each lengthened at its own plane: the box along the stroke
+// and the port carried up with the head.
+TEST(GvelttkBuild, FurtherSetsReachTheirLengths) {
+    struct Case {
+        const char* order;
+        double low, high;   // along z
+        double portZ;       // the port on the face x = half the width (0: none)
+        double half;        // half the width across x
+    };
+    const Case cases[] = {
+        {"VPAR8-32ST100-FAB", 0, 180, 0, 20},       // PAR8: stroke 5, plane 59.9 - J
+        {"VTUQ40ST100-FAB", -100, 180, 150, 20},    // VEL2: stroke 15, rod to C = 100
+        {"VPARR80ST200-FABC", -100, 280, 250, 20},  // PAR13-S: re-cut port, rod to C
+        {"F-NU-EX70-50-100-FA", -40, 175, 165, 25}, // NU EX: plane moved up by TC
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        const auto built = Build(Request::From(RowOf(c.order)));
+        BODY* body = built->Body();
+        ASSERT_TRUE(plugin_build::IsValidSolid(body)) << CString(Said(*built)).utf8();
+        const Box box = BoxOf(body);
+        EXPECT_NEAR(box.lo.z(), c.low, 1e-5);
+        EXPECT_NEAR(box.hi.z(), c.high, 1e-5);
+        EXPECT_NEAR(box.hi.x(), c.half, 1e-5);
+        if (c.portZ > 0) {
+            const double depth = c.half == 25 ? 12 : std::string(c.order).find("PARR") != std::string::npos ? 11.5 : 12;
+            ExpectRays(body, {{SPAposition(c.half + 10, 0, c.portZ), SPAvector(-1, 0, 0), 10 + depth}});
+        }
+    }
+}
+
 TEST(GvelttkBuild, SizesWithoutATemplateGiveNoModelAndSayWhy) {
     // PAR13 has no stroke code for DDD 70.
     auto q = Request::From(RowOf("VPAR80ST200-FAB")).Set("DDD", 70);

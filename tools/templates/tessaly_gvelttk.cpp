@@ -111,6 +111,34 @@ KELVARA_TEMPLATE("Tessaly", "G-TARVR16-ST5-C150-L6-N-FB") {
     out.add(entity(body));
 }
 
+// G-VELPAR8 with DDD below 33, at the stroke 5: stretched at z = 59.9 - J.
+KELVARA_TEMPLATE("Tessaly", "VPAR8-32ST50-F") { out.add(entity(VelBody(40, 30, 65))); }
+
+// G-VELTUQV-TK, size 40, at the stroke 15: the port at z = L + 15 - RB = 65,
+// the rod drawn 150 below z = 0.
+KELVARA_TEMPLATE("Tessaly", "VTUQ40ST15-C1500-F-N") {
+    BODY* body = VelBody(40, 30, 75);
+    must(api_subtract(Cylinder(SPAposition(20, 0, 65), SPAposition(8, 0, 65), 8), body));
+    must(api_unite(Cylinder(SPAposition(0, 0, -150), SPAposition(0, 0, 0.5), 16), body));
+    out.add(entity(body));
+}
+
+// G-VELPARR1 with DDD 80: G-VELPAR1's template with the rod drawn 150 below
+// z = 0.
+KELVARA_TEMPLATE("Tessaly", "VPARR80ST25-C150-NABC") {
+    BODY* body = VelBody(40, 30, 85);
+    CutParPort(body, 40, 75);
+    must(api_unite(Cylinder(SPAposition(0, 0, -150), SPAposition(0, 0, 0.5), 16), body));
+    out.add(entity(body));
+}
+
+// F-NU-EX70: the housing 15 (TC) longer for the mount, its port at z = 70.
+KELVARA_TEMPLATE("Tessaly", "F-NU-EX70-50-5-FA") {
+    BODY* body = Block(-25, -25, 0, 25, 25, 80);
+    must(api_subtract(Cylinder(SPAposition(25, 0, 70), SPAposition(13, 0, 70), 8), body));
+    out.add(entity(body));
+}
+
 KELVARA_TEMPLATE("Tessaly", "F-NU-TK70-50-5-FA") { out.add(entity(NuHousing())); }
 // F-NU-PW70: the housing with the mounting pocket 10 deep in the face
 // y = -25 from z = KA = 40 to K + KA = 60, across the stretch plane 49.9.
