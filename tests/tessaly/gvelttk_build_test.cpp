@@ -318,6 +318,13 @@ TEST(GvelttkBuild, FurtherSetsReachTheirLengths) {
         {"VTUQ40ST100-FAB", -100, 180, 150, 20},    // VEL2: stroke 15, rod to C = 100
         {"VPARR80ST200-FABC", -100, 280, 250, 20},  // PAR13-S: re-cut port, rod to C
         {"F-NU-EX70-50-100-FA", -40, 175, 165, 25}, // NU EX: plane moved up by TC
+        {"VTRQ40ST100-FAB-RX2", -100, 180, 0, 20},  // VELS2: rod 150 to C
+        {"VTRQ25ST100-FAB-RX2", -100, 180, 0, 20},  // VELS2 below 30: rod 120 to C
+        {"VPR8-40ST100-FABC", -100, 180, 0, 20},    // G-VELPARR8: stroke 10
+        {"VPSR8-40ST100-FABC", -100, 180, 0, 20},   // G-VELPOSR8: stroke 15
+        {"VPOS8-40ST100-FAB", 0, 180, 0, 20},       // POS8: stroke 15
+        {"VTAI40ST100-FAB", 0, 180, 0, 20},         // G-VELTAI-TK: plane J back
+        {"VDOE40ST100-FAB", 0, 180, 0, 20},         // G-VELDOE-PW: plane 1 back
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.order);
@@ -332,6 +339,22 @@ TEST(GvelttkBuild, FurtherSetsReachTheirLengths) {
             const double depth = c.half == 25 ? 12 : std::string(c.order).find("PARR") != std::string::npos ? 11.5 : 12;
             ExpectRays(body, {{SPAposition(c.half + 10, 0, c.portZ), SPAvector(-1, 0, 0), 10 + depth}});
         }
+    }
+}
+
+// The NI series with other mounts and names: the EX mount stretched over T,
+// the 210 size with its own second template, the insert "-IN" naming the
+// second template by the insert code. Each 40 x 40 lengthened to y = 210
+// over the rod end 30 long, its port seats at y = 25 and 185.
+TEST(GvelttkBuild, NiMountsAndInsertsReachTheirLengths) {
+    for (const char* order : {"F-NI-EX70-40-100", "F-NI-TK210-40-100", "F-NI-TK70-40-IN100"}) {
+        SCOPED_TRACE(order);
+        const auto built = Build(Request::From(RowOf(order)));
+        BODY* body = built->Body();
+        ASSERT_TRUE(plugin_build::IsValidSolid(body)) << CString(Said(*built)).utf8();
+        ExpectBox(body, SPAposition(-20, -30, -20), SPAposition(20, 210, 20));
+        ExpectRays(body, {{SPAposition(0, 25, 30), SPAvector(0, 0, -1), 24},
+                          {SPAposition(0, 185, 30), SPAvector(0, 0, -1), 24}});
     }
 }
 

@@ -139,6 +139,22 @@ KELVARA_TEMPLATE("Tessaly", "F-NU-EX70-50-5-FA") {
     out.add(entity(body));
 }
 
+// The further VEL and PAR/POS sets: the plain body drawn at the stroke of
+// the name, the shortened ones with their rod drawn the nominal length below
+// z = 0.
+static void VelWithRodBelow(ENTITY_LIST& out, double top, double nominal) {
+    BODY* body = VelBody(40, 30, top);
+    must(api_unite(Cylinder(SPAposition(0, 0, -nominal), SPAposition(0, 0, 0.5), 16), body));
+    out.add(entity(body));
+}
+KELVARA_TEMPLATE("Tessaly", "VTRQ40ST5-C1500-NAB") { VelWithRodBelow(out, 65, 150); }
+KELVARA_TEMPLATE("Tessaly", "VTRQ25ST5-C1200-NAB") { VelWithRodBelow(out, 65, 120); }
+KELVARA_TEMPLATE("Tessaly", "VPR8-40ST10-C150-NABC") { VelWithRodBelow(out, 70, 150); }
+KELVARA_TEMPLATE("Tessaly", "VPSR8-40ST15-C150-NABC") { VelWithRodBelow(out, 75, 150); }
+KELVARA_TEMPLATE("Tessaly", "VPOS8-40ST150-F") { out.add(entity(VelBody(40, 30, 75))); }
+KELVARA_TEMPLATE("Tessaly", "VTAI40ST50-F") { out.add(entity(VelBody(40, 30, 65))); }
+KELVARA_TEMPLATE("Tessaly", "VDOE40ST50-F") { out.add(entity(VelBody(40, 30, 65))); }
+
 KELVARA_TEMPLATE("Tessaly", "F-NU-TK70-50-5-FA") { out.add(entity(NuHousing())); }
 // F-NU-PW70: the housing with the mounting pocket 10 deep in the face
 // y = -25 from z = KA = 40 to K + KA = 60, across the stretch plane 49.9.
@@ -158,6 +174,17 @@ KELVARA_TEMPLATE("Tessaly", "F-NU-50-IN") { NuRodEnd(out); }
 // F-NI-TK70, size 40, at the stroke 5: 40 x 40 about the y axis from y = 0
 // to 115 (flanges HA 10, G 15, L 60), plain so the build places its ports.
 KELVARA_TEMPLATE("Tessaly", "F-NI-TK70-40-5") { out.add(entity(Block(-20, 0, -20, 20, 115, 20))); }
+KELVARA_TEMPLATE("Tessaly", "F-NI-EX70-40-5") { out.add(entity(Block(-20, 0, -20, 20, 115, 20))); }
+KELVARA_TEMPLATE("Tessaly", "F-NI-TK210-40-5") { out.add(entity(Block(-20, 0, -20, 20, 115, 20))); }
+// F-NI-TK70 ordered with the insert "-IN": the main name loses its last
+// three characters to the insert code, which names the second template.
+KELVARA_TEMPLATE("Tessaly", "F-NI-TK70-40-") { out.add(entity(Block(-20, 0, -20, 20, 115, 20))); }
+KELVARA_TEMPLATE("Tessaly", "F-NI-40-IN5") {
+    out.add(entity(Cylinder(SPAposition(0, -30, 0), SPAposition(0, 1, 0), 20)));
+}
+KELVARA_TEMPLATE("Tessaly", "F-NI-40-IS-210") {
+    out.add(entity(Cylinder(SPAposition(0, -30, 0), SPAposition(0, 1, 0), 20)));
+}
 KELVARA_TEMPLATE("Tessaly", "F-NIJ-TK70-40-5") { out.add(entity(Block(-20, 0, -20, 20, 115, 20))); }
 // The NI rod end: 20 across, 30 out of the face y = 0.
 KELVARA_TEMPLATE("Tessaly", "F-NI-40-IS") {
