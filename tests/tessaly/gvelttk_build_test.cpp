@@ -234,17 +234,25 @@ TEST(GvelttkBuild, TarvStretchesAlongItsOwnAxis) {
     EXPECT_NEAR(VolumeOf(body), 900 * 145, 1e-6 * 900 * 145);
 }
 
-// F-NUJ-TK70: the second rod end turned over onto the far end at
-// ST + L = 160, lengthened by ST there, and tapped from both ends.
+// The NU J forms: the second rod end turned over onto the far end (ST + L =
+// 160 for TK70, TC + L + ST = 175 for EX70 with TC 15), lengthened by ST
+// there, and tapped from both ends.
 TEST(GvelttkBuild, NuJFormCarriesTheRodEndAtBothEnds) {
-    const auto built = Build(Request::From(RowOf("F-NUJ-TK70-50-100-FA")));
-    BODY* body = built->Body();
-    ASSERT_TRUE(plugin_build::IsValidSolid(body));
-    ExpectBox(body, SPAposition(-25, -25, -40), SPAposition(25, 25, 300));
-    const double tap = 10 + 28.8 - std::tan(kPi / 6);
-    ExpectRays(body, {{SPAposition(1, 0, -50), SPAvector(0, 0, 1), tap},
-                      {SPAposition(1, 0, 310), SPAvector(0, 0, -1), tap},
-                      {SPAposition(0, 30, 250), SPAvector(0, -1, 0), 15}});
+    struct Case {
+        const char* order;
+        double top;
+    };
+    for (const Case& c : {Case{"F-NUJ-TK70-50-100-FA", 300}, Case{"F-NUJ-EX70-50-100-FA", 315}}) {
+        SCOPED_TRACE(c.order);
+        const auto built = Build(Request::From(RowOf(c.order)));
+        BODY* body = built->Body();
+        ASSERT_TRUE(plugin_build::IsValidSolid(body));
+        ExpectBox(body, SPAposition(-25, -25, -40), SPAposition(25, 25, c.top));
+        const double tap = 10 + 28.8 - std::tan(kPi / 6);
+        ExpectRays(body, {{SPAposition(1, 0, -50), SPAvector(0, 0, 1), tap},
+                          {SPAposition(1, 0, c.top + 10), SPAvector(0, 0, -1), tap},
+                          {SPAposition(0, 30, c.top - 50), SPAvector(0, -1, 0), 15}});
+    }
 }
 
 // G-TARVU: the housing 30 x 30 drawn 120 long with the rod 12 across
@@ -293,15 +301,19 @@ TEST(GvelttkBuild, NuPwPocketKeepsItsHeightAcrossTheStretch) {
                       {SPAposition(0, -40, 100), SPAvector(0, 1, 0), 15}});
 }
 
-// F-NIJ-TK70: the rod end turned over onto the far end y1 = 2 (G + HA) + L +
-// ST = 210 and its core (MMM 20, the whole rod) lengthened by ST there.
+// The NI J forms: the rod end turned over onto the far end y1 = 2 (G + HA)
+// + L + ST = 210 (TK70; 2 HA + T + G + L + ST for EX70, the same with T = G)
+// and its core (MMM 20, the whole rod) lengthened by ST there.
 TEST(GvelttkBuild, NiJFormLengthensTheFarRod) {
-    const auto built = Build(Request::From(RowOf("F-NIJ-TK70-40-100")));
-    BODY* body = built->Body();
-    ASSERT_TRUE(plugin_build::IsValidSolid(body));
-    ExpectBox(body, SPAposition(-20, -30, -20), SPAposition(20, 340, 20));
-    ExpectRays(body, {{SPAposition(0, 300, 30), SPAvector(0, 0, -1), 20},
-                      {SPAposition(0, 185, 30), SPAvector(0, 0, -1), 10 + 14}});
+    for (const char* order : {"F-NIJ-TK70-40-100", "F-NIJ-EX70-40-100"}) {
+        SCOPED_TRACE(order);
+        const auto built = Build(Request::From(RowOf(order)));
+        BODY* body = built->Body();
+        ASSERT_TRUE(plugin_build::IsValidSolid(body));
+        ExpectBox(body, SPAposition(-20, -30, -20), SPAposition(20, 340, 20));
+        ExpectRays(body, {{SPAposition(0, 300, 30), SPAvector(0, 0, -1), 20},
+                          {SPAposition(0, 185, 30), SPAvector(0, 0, -1), 10 + 14}});
+    }
 }
 
 // Further sets, each lengthened at its own plane: the box along the stroke

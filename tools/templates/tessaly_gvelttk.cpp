@@ -133,6 +133,11 @@ KELVARA_TEMPLATE("Tessaly", "VPARR80ST25-C150-NABC") {
 }
 
 // F-NU-EX70: the housing 15 (TC) longer for the mount, its port at z = 70.
+KELVARA_TEMPLATE("Tessaly", "F-NUJ-EX70-50-5-FA") {
+    BODY* body = Block(-25, -25, 0, 25, 25, 80);
+    must(api_subtract(Cylinder(SPAposition(25, 0, 70), SPAposition(13, 0, 70), 8), body));
+    out.add(entity(body));
+}
 KELVARA_TEMPLATE("Tessaly", "F-NU-EX70-50-5-FA") {
     BODY* body = Block(-25, -25, 0, 25, 25, 80);
     must(api_subtract(Cylinder(SPAposition(25, 0, 70), SPAposition(13, 0, 70), 8), body));
@@ -185,6 +190,7 @@ KELVARA_TEMPLATE("Tessaly", "F-NI-40-IN5") {
 KELVARA_TEMPLATE("Tessaly", "F-NI-40-IS-210") {
     out.add(entity(Cylinder(SPAposition(0, -30, 0), SPAposition(0, 1, 0), 20)));
 }
+KELVARA_TEMPLATE("Tessaly", "F-NIJ-EX70-40-5") { out.add(entity(Block(-20, 0, -20, 20, 115, 20))); }
 KELVARA_TEMPLATE("Tessaly", "F-NIJ-TK70-40-5") { out.add(entity(Block(-20, 0, -20, 20, 115, 20))); }
 // The NI rod end: 20 across, 30 out of the face y = 0.
 KELVARA_TEMPLATE("Tessaly", "F-NI-40-IS") {
