@@ -13,9 +13,9 @@ public:
     // Lengthens body along z by extra at the height z0: everything above z0
     // moves up by extra and the gap is filled with copies of the slab of
     // thickness slice just below z0; body then names the stretched body.
-    // extra = 0 leaves the body as it is. False, with the body untouched, when
-    // extra is negative or not finite or slice is not above 0 (a stretch never
-    // shortens a part).
+    // extra = 0 leaves the body as it is; a negative extra moves the upper
+    // part down (the body is that much shorter). False, with the body
+    // untouched, when extra is not finite or slice is not above 0.
     bool StretchAtSlice(BODY*& body, double z0, double extra, double slice);
     // The template stem + ".stp" of the plug-in's template folder as one body
     // holding everything the file holds; null when there is no such file or it

@@ -53,7 +53,7 @@
     SERIES(37, MOC_ModelGORED, "stepped bolt with a recess, tapped hole and wrench flats") \
     LISTED(38, MOC_Modelxodal, "all bodies of one template file chosen from 51 series codes, with per-series engraving and turns") \
     SERIES(39, MOC_ModelGOLT, "sleeve with a two-stage bore") \
-    LISTED(40, CMOC_ModelGVELTTK, "option-driven assembly of stretched template parts for about 150 series") \
+    SERIES(40, CMOC_ModelGVELTTK, "option-driven assembly of stretched template parts for about 150 series") \
     SERIES(41, CMOC_ModelFRASK, "template part named after the Order text") \
     LISTED(42, CMOC_ModelFLQ4710, "stroke-stretched template assembly for twenty part numbers, with holes, ports, seal rings, fittings and attachments") \
     LISTED(43, CMOC_ModelFU_VELK_TK, "stroke-stretched template with attachments, lugs and side slots") \
