@@ -3,7 +3,8 @@
 // with --one-per-class only the first example of each class. The first
 // example of each class (with --one-per-class: of the first class) is also
 // written asking for engraving. With --dict FILE it also writes a dictionary
-// for the fuzzer (-dict=): the catalog's keys, Type texts and class numbers.
+// for the fuzzer (-dict=): the catalog's keys, Type texts, catalog numbers (No)
+// and class numbers.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,11 @@ void WriteDictionary(const std::string& path, const std::vector<catalog::Row>& r
     for (const auto& row : rows) {
         words.insert("Type=" + row.type);
         words.insert("ClassType=" + std::to_string(row.classType));
-        for (const auto& kv : row.dims) words.insert(kv.first + "=");
+        for (const auto& kv : row.dims) {
+            words.insert(kv.first + "=");
+            // Catalog numbers pick template files by their exact text.
+            if (kv.first == "No") words.insert(kv.first + "=" + kv.second);
+        }
     }
     std::ofstream out(path, std::ios::trunc);
     out << "# Keys and texts of " << KELVARA_ROBUST_CATALOG << ", for the fuzzer (-dict=).\n";
