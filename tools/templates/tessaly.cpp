@@ -124,6 +124,8 @@ KELVARA_TEMPLATE("Tessaly", "Cv_FIRAM2") { StopPlate(out, 52, 70, 20); }
 
 KELVARA_TEMPLATE("Tessaly", "Cv_GORTY") { StopBlock(out, 28); }
 KELVARA_TEMPLATE("Tessaly", "G-GORTY") { StopBlock(out, 25); }
+// The xodal series' G-GORTY-PO marks the side 25 out, 3 inside this block
+// (which the GORTY series marks on its side 28 out): its text is sunk 3.1 deep.
 KELVARA_TEMPLATE("Tessaly", "G-GORTY-PO") { StopBlock(out, 28); }
 // G-GORTY-VA's block carries a rail 140 long below z = 0, 35 wide, whose side
 // y = -17.5 takes the part number of the xodal series.
