@@ -51,7 +51,7 @@
     SERIES(35, MOC_ModelFYR, "ring (cylinder with a bore)") \
     SERIES(36, MOC_ModelGORTO, "template part (one of eight)") \
     SERIES(37, MOC_ModelGORED, "stepped bolt with a recess, tapped hole and wrench flats") \
-    LISTED(38, MOC_Modelxodal, "all bodies of one template file chosen from 51 series codes, with per-series engraving and turns") \
+    SERIES(38, MOC_Modelxodal, "all bodies of one template file chosen from 51 series codes, with per-series engraving and turns") \
     SERIES(39, MOC_ModelGOLT, "sleeve with a two-stage bore") \
     SERIES(40, CMOC_ModelGVELTTK, "option-driven assembly of stretched template parts for about 150 series") \
     SERIES(41, CMOC_ModelFRASK, "template part named after the Order text") \

@@ -3,9 +3,9 @@
 // with --one-per-class only the first example of each class. The first
 // example of each class (with --one-per-class: of the first class) is also
 // written asking for engraving. With --dict FILE it also writes a dictionary
-// for the fuzzer (-dict=): the catalog's keys, Type texts, class numbers and
-// the texts its rows send (Color=R), and the Type texts its parameter schema
-// names beyond the catalog's.
+// for the fuzzer (-dict=): the catalog's keys, Type texts, class numbers,
+// catalog numbers (No) and the texts its rows send (Color=R), and the Type
+// texts its parameter schema names beyond the catalog's.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,10 +29,11 @@ void WriteDictionary(const std::string& path, const std::vector<catalog::Row>& r
         words.insert("ClassType=" + std::to_string(row.classType));
         for (const auto& kv : row.dims) {
             words.insert(kv.first + "=");
-            // Texts that pick a variant (Color=R, No=80S) go in whole.
+            // Texts that pick a variant (Color=R, No=80S) go in whole, and
+            // catalog numbers, which pick template files by their exact text.
             char* end = nullptr;
             std::strtod(kv.second.c_str(), &end);
-            if (kv.second.empty() || *end != '\0') words.insert(kv.first + "=" + kv.second);
+            if (kv.first == "No" || kv.second.empty() || *end != '\0') words.insert(kv.first + "=" + kv.second);
         }
     }
     // Schema lines "ClassType<tab>type<tab>TEXT...": series the catalog has no row for.

@@ -124,8 +124,15 @@ KELVARA_TEMPLATE("Tessaly", "Cv_FIRAM2") { StopPlate(out, 52, 70, 20); }
 
 KELVARA_TEMPLATE("Tessaly", "Cv_GORTY") { StopBlock(out, 28); }
 KELVARA_TEMPLATE("Tessaly", "G-GORTY") { StopBlock(out, 25); }
+// The xodal series' G-GORTY-PO marks the side 25 out, 3 inside this block
+// (which the GORTY series marks on its side 28 out): its text is sunk 3.1 deep.
 KELVARA_TEMPLATE("Tessaly", "G-GORTY-PO") { StopBlock(out, 28); }
-KELVARA_TEMPLATE("Tessaly", "G-GORTY-VA") { StopBlock(out, 28); }
+// G-GORTY-VA's block carries a rail 140 long below z = 0, 35 wide, whose side
+// y = -17.5 takes the part number of the xodal series.
+KELVARA_TEMPLATE("Tessaly", "G-GORTY-VA") {
+    StopBlock(out, 28);
+    must(api_unite(Block(-10, -17.5, -140, 10, 17.5, 0), static_cast<BODY*>(out[0])));
+}
 
 KELVARA_TEMPLATE("Tessaly", "Cv_gorqt1") { HeadedPin(out, 16, 40); }
 KELVARA_TEMPLATE("Tessaly", "Cv_gorqt2") { HeadedPin(out, 20, 50); }
