@@ -89,14 +89,15 @@
     camera.updateProjectionMatrix();
   }
   // The camera looks at the box's centre from the front right above, far
-  // enough that the box's bounding sphere fits the narrower field of view.
+  // enough that the box's bounding sphere fits the narrower field of view
+  // with a margin (corners of the box lie on that sphere).
   function fit() {
     if (!part || partBox.isEmpty()) return;
     var centre = partBox.getCenter(new THREE.Vector3());
     var radius = Math.max(partBox.getSize(new THREE.Vector3()).length() / 2, 1e-6);
     var vfov = camera.fov * Math.PI / 180;
     var hfov = 2 * Math.atan(Math.tan(vfov / 2) * camera.aspect);
-    var distance = radius / Math.sin(Math.min(vfov, hfov) / 2);
+    var distance = 1.15 * radius / Math.sin(Math.min(vfov, hfov) / 2);
     var dir = new THREE.Vector3(1, 0.8, 1.2).normalize();
     camera.position.copy(centre).addScaledVector(dir, distance);
     camera.near = distance / 100;
