@@ -1,7 +1,6 @@
 // kelvara preview PLUGIN: runs a plug-in's developer hooks, bound by their
 // exported names, and says what their message boxes said and where their
-// preview files went. kelvara view FILE.glb -o FILE.html: the viewer page of
-// an existing binary glTF file.
+// preview files went.
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -14,7 +13,6 @@
 #include "DeveloperFiles.h"
 #include "MessageBox.h"
 #include "PluginLoader.h"
-#include "ViewerPage.h"
 
 const char kPreviewUsage[] =
     "usage: kelvara preview PLUGIN\n"
@@ -25,12 +23,6 @@ const char kPreviewUsage[] =
     "developer folder, $Kelvara_Dev_Path (default: the current folder), the drive\n"
     "letter as the first folder: C:\\local.hsf is written as C/local.glb. The\n"
     "texts of their message boxes and the files written are printed.\n";
-
-const char kViewUsage[] =
-    "usage: kelvara view FILE.glb -o FILE.html\n"
-    "\n"
-    "Writes a page that shows the binary glTF file in any browser, offline: the\n"
-    "file and the viewer are inside the page.\n";
 
 namespace {
 
@@ -106,33 +98,5 @@ int RunPreview(const std::vector<std::string>& args) {
             std::cout << "wrote " << std::filesystem::absolute(outputs[i], ec).lexically_normal().string()
                       << "\n";
         }
-    return kExitOk;
-}
-
-int RunView(const std::vector<std::string>& args) {
-    std::string input, output;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") return std::cout << kViewUsage, kExitOk;
-        if ((args[i] == "-o" || args[i] == "--output") && i + 1 < args.size() && output.empty()) {
-            output = args[++i];
-        } else if (input.empty() && !args[i].empty() && args[i][0] != '-') {
-            input = args[i];
-        } else {
-            std::cerr << "kelvara view: unexpected '" << args[i] << "' (see kelvara view --help)\n";
-            return kExitUsage;
-        }
-    }
-    if (input.empty() || output.empty()) {
-        std::cerr << "kelvara view: give FILE.glb and -o FILE.html (see kelvara view --help)\n";
-        return kExitUsage;
-    }
-    std::string glb, why;
-    if (!ReadGlb(input, glb, why) ||
-        !WriteViewerPage(ViewerPage(glb, std::filesystem::path(input).filename().string(), "", {}),
-                         output, why)) {
-        std::cerr << "kelvara: " << why << "\n";
-        return kExitFailure;
-    }
-    std::cerr << "kelvara: wrote " << output << "\n";
     return kExitOk;
 }
