@@ -13,6 +13,9 @@
     status.error = String(e && e.message ? e.message : e);
     status.done = true;
     writeStatus();
+    var note = document.getElementById('note');
+    note.textContent = 'The part cannot be shown: ' + status.error;
+    note.hidden = false;
   }
   window.addEventListener('error', function (ev) { fail(ev.message || ev.error); });
 
