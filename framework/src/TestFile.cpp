@@ -25,6 +25,7 @@ CString TestFileLines::Next() {
 int TestFileAddSlot(const CString& key, int entries) {
     const int n = key.GetLength();
     if (n < 6 || key.Left(4) != CString(L"add[") || key.GetAt(n - 1) != L']') return -1;
+    if (key.GetAt(4) == L'0' && n > 6) return -1;  // "add[04]" is not "add[4]"
     int index = 0;
     for (int i = 4; i < n - 1; ++i) {
         const wchar_t c = key.GetAt(i);

@@ -43,8 +43,9 @@ const Case kCases[] = {
          EXPECT_EQ(r.addCount, 4);
      }},
     {"FifthAddEntryIsUnknown",
-     // "add[4]" is unknown, so "KV-1" is taken as a key and "ms_L" keeps 30.
-     TestFileText(1, "T", 3, {"add[4]", "KV-1", "ms_L", "30"}),
+     // "add[4]" is unknown, so "KV-1" is taken as a key and "ms_L" keeps 30;
+     // "add[01]" names no entry either.
+     TestFileText(1, "T", 5, {"add[4]", "KV-1", "ms_L", "30", "add[01]", "x"}),
      [](const ModelParam& r) {
          for (const CString& a : r.add) EXPECT_TRUE(a.IsEmpty()) << a.utf8();
          EXPECT_DOUBLE_EQ(r.L, 30);
