@@ -19,6 +19,7 @@ std::string FormatOfFile(const std::string& file) {
     const std::string ext = Lower(std::filesystem::path(file).extension().string());
     if (ext == ".step" || ext == ".stp") return "step";
     if (ext == ".glb" || ext == ".stl") return ext.substr(1);
+    if (ext == ".html" || ext == ".htm") return "html";
     return {};
 }
 
@@ -126,7 +127,7 @@ std::string ParseBuildArgs(const std::vector<std::string>& args, BuildRequest& r
             if (!value(v) || v.empty()) return a + " needs a file name";
             if (!r.output.empty()) return "one -o only (got '" + r.output + "' and '" + v + "')";
             if (v != "-" && FormatOfFile(v).empty())
-                return "unsupported output format '" + v + "' (use .step, .stp, .glb or .stl)";
+                return "unsupported output format '" + v + "' (use .step, .stp, .glb, .stl or .html)";
             r.output = v;
         } else if (a == "--format") {
             if (!value(v)) return "--format needs step, stl or glb";

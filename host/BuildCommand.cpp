@@ -17,6 +17,7 @@
 #include "Report.h"
 #include "RootChoice.h"
 #include "TypeLookup.h"
+#include "ViewerPage.h"
 
 namespace {
 
@@ -63,6 +64,34 @@ void Sent(const std::vector<KeyValue>& pairs, CStringArray& names, CStringArray&
         names.Add(CString(p.key.c_str()));
         values.Add(CString(p.value.c_str()));
     }
+}
+
+// The page of the built part: its glTF, its report and its messages. The page
+// is named after the Order sent, else the Type, else the plug-in.
+bool WritePartPage(const asm_model* model, const BuildRequest& r, const BuildSummary& s,
+                   std::string& why) {
+    std::string folder = (std::filesystem::temp_directory_path() / "kelvara-page-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        why = "cannot make a temporary folder for " + r.output;
+        return false;
+    }
+    const std::string glbPath = folder + "/part.glb";
+    std::string glb;
+    const outcome exported = api_export_gltf(model, glbPath);
+    const bool read = exported.ok() && ReadGlb(glbPath, glb, why);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    if (!exported.ok()) {
+        why = "cannot write " + r.output + ": " + exported.text();
+        return false;
+    }
+    if (!read) return false;
+    std::string title = s.plugin;
+    if (const std::string* order = LastValue(r.dimensions, "Order"); order && !order->empty())
+        title = *order;
+    else if (const std::string* type = LastValue(r.dimensions, "Type"); type && !type->empty())
+        title = *type;
+    return WriteViewerPage(ViewerPage(glb, title, ReportJson(s), {}), r.output, why);
 }
 
 }  // namespace
@@ -127,7 +156,7 @@ int RunBuild(const std::vector<std::string>& args) {
     s.warnings = warnings;
     s.position = pos;
     s.hasModel = model != nullptr;
-    s.bodies = ReportBodies(model, r.report);
+    s.bodies = ReportBodies(model, r.report || r.format == "html");
     s.root = root.path;
     s.engrave = engrave;
     for (const auto& d : r.dimensions) s.dimensions.emplace_back(d.key, d.value);
@@ -153,7 +182,9 @@ int RunBuild(const std::vector<std::string>& args) {
         if (!s.errors.empty()) code = kExitBuildErrors;
         if (!r.output.empty()) {
             std::string writeWhy;
-            if (!WriteModel(model, r.output, r.format, writeWhy)) {
+            const bool written = r.format == "html" ? WritePartPage(model, r, s, writeWhy)
+                                                    : WriteModel(model, r.output, r.format, writeWhy);
+            if (!written) {
                 std::cerr << "kelvara: " << writeWhy << "\n";
                 code = kExitFailure;
             } else if (r.output != "-") {

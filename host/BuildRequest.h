@@ -14,7 +14,7 @@ struct BuildRequest {
     std::vector<KeyValue> attributes;  // the attribute pairs sent, in order
     std::string root;
     std::string output;  // "-" for standard output
-    std::string format;  // "step", "stl" or "glb"; from -o's extension or --format
+    std::string format;  // "step", "stl", "glb" or "html"; from -o's extension or --format
     int engrave = -1;    // 1 --engrave, 0 --no-engrave, -1 the install root's setting
     bool report = false;
     bool quiet = false;

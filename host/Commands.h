@@ -17,7 +17,11 @@ enum ExitCode {
 
 int RunBuild(const std::vector<std::string>& args);
 int RunClasses(const std::vector<std::string>& args);
+int RunPreview(const std::vector<std::string>& args);
+int RunView(const std::vector<std::string>& args);
 
 extern const char kBuildUsage[];
 extern const char kClassesUsage[];
+extern const char kPreviewUsage[];
+extern const char kViewUsage[];
 extern const char kMainUsage[];

@@ -16,6 +16,8 @@ const char kMainUsage[] =
     "Commands:\n"
     "  build PLUGIN [KEY=VALUE ...] [options]   build one component (kelvara build --help)\n"
     "  classes [PLUGIN [N]]                    the plug-ins, a plug-in's classes, a class's keys\n"
+    "  preview PLUGIN                          run the plug-in's developer hooks\n"
+    "  view FILE.glb -o FILE.html              a page showing a glTF file in a browser\n"
     "  help [COMMAND]                          this text, or the command's\n"
     "\n"
     "  --version                               the program's version\n"
@@ -41,6 +43,8 @@ int main(int argc, char** argv) {
         if (command == "help" && !args.empty()) {
             if (args.front() == "build") return std::cout << kBuildUsage, kExitOk;
             if (args.front() == "classes") return std::cout << kClassesUsage, kExitOk;
+            if (args.front() == "preview") return std::cout << kPreviewUsage, kExitOk;
+            if (args.front() == "view") return std::cout << kViewUsage, kExitOk;
             std::cerr << "kelvara: no command '" << args.front() << "' (see kelvara --help)\n";
             return kExitUsage;
         }
@@ -49,6 +53,8 @@ int main(int argc, char** argv) {
     }
     if (command == "build") return RunBuild(args);
     if (command == "classes") return RunClasses(args);
+    if (command == "preview") return RunPreview(args);
+    if (command == "view") return RunView(args);
     std::cerr << "kelvara: unknown command '" << command << "' (see kelvara --help)\n";
     return kExitUsage;
 }

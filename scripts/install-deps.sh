@@ -11,7 +11,8 @@ what=${1:-all}
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-ocaf-dev libocct-data-exchange-dev libocct-visualization-dev
-  fonts-dejavu-core libfreetype-dev libtbb-dev)
+  fonts-dejavu-core libfreetype-dev libtbb-dev
+  chromium)  # draws the viewer pages in the tests, headless
 if [ "$what" = all ]; then
   # wine32 runs the shipped 32-bit programs where the machine can run 32-bit
   # code; wine64 and the 64-bit cross compiler run 64-bit copies of the same

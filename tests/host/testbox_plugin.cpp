@@ -56,11 +56,25 @@ public:
         }
         const rgb_color colour = ColourFromAttributes(r_.ad_ColorR, r_.ad_ColorG, r_.ad_ColorB);
         SetEntitiesColor(bodies, colour);
+        if (r_.ClassType == 9) AddColouredBoxes(bodies);
         MakeAssembly(out, bodies, r_.Order);
         if (!count) m_strMessage += L"nothing built;";
     }
 
 private:
+    // A red and a blue box beside the first, each its own body.
+    void AddColouredBoxes(ENTITY_LIST& bodies) {
+        const rgb_color colours[] = {{1, 0, 0}, {0, 0, 1}};
+        for (int k = 0; k < 2; ++k) {
+            BODY* box = nullptr;
+            const double x0 = (k + 1) * (r_.X + 10);
+            api_solid_block(SPAposition(x0, 0, 0), SPAposition(x0 + r_.X, r_.Y, r_.Z), box);
+            ENTITY_LIST one;
+            one.add(AsEntity(box));
+            SetEntitiesColor(one, colours[k]);
+            bodies.add(AsEntity(box));
+        }
+    }
     BoxParam r_;
 };
 
@@ -71,7 +85,8 @@ void DispatchBox(asm_model*& out, BoxParam& r) {
     case 2:
     case 3:
     case 6:
-    case 7: {
+    case 7:
+    case 9: {
         BoxModel m(r);
         m.Build(out);
         r.OutPos[0] = 1; r.OutPos[1] = 2; r.OutPos[2] = 3;
@@ -104,6 +119,7 @@ const kelvara_class_info kBoxClasses[] = {
     {6, "CBox_ModelERROR", "one box and an error message"},
     {7, "CBox_ModelNOTICE", "one box and a notice"},
     {8, "CBox_ModelENGRAVE", "reports whether it would engrave"},
+    {9, "CBox_ModelCOLOURS", "three boxes in a row: the colour sent, red, blue"},
 };
 const kelvara_alternate_key kBoxAlternates[] = {{"L", "l", "ll"}};
 const char* const kBoxTextKeys[] = {"Mark"};
