@@ -111,6 +111,25 @@ bool pocket_faces_apart(const std::vector<TopoDS_Face>& faces) {
     return true;
 }
 
+// Whether a face of the part keeps clear of every glyph's prism (the profile
+// faces swept along `along`): only called for a face whose box meets the
+// whole tool's box, which a slanted face beside the text often does.
+bool clear_of_glyphs(const TopoDS_Face& f, const std::vector<TopoDS_Face>& profile, const gp_Vec& along) {
+    Bnd_Box fb;
+    BRepBndLib::Add(f, fb, false);
+    fb.Enlarge(kTouch);
+    for (const TopoDS_Face& g : profile) {
+        BRepPrimAPI_MakePrism prism(g, along);
+        if (!prism.IsDone()) return false;
+        Bnd_Box gb;
+        BRepBndLib::Add(prism.Shape(), gb, false);
+        if (fb.IsOut(gb)) continue;
+        BRepExtrema_DistShapeShape d(f, prism.Shape());
+        if (!d.IsDone() || d.Value() <= kTouch) return false;
+    }
+    return true;
+}
+
 bool pockets_sound(const TopoDS_Shape& solid, const std::vector<TopoDS_Shape>& new_faces) {
     TopoDS_Compound c;
     BRep_Builder bb;
@@ -181,10 +200,14 @@ bool subtract_prism_directly(BODY* tool, BODY* blank) {
         BRepBndLib::Add(f.Moved(to_tool_frame), fb, false);
         if (fb.IsOut(tool_box)) continue;
         Handle(Geom_Plane) pl = plane_of(f);
-        if (!M.IsNull() || pl.IsNull() || !pl->Axis().IsParallel(gp_Ax1(base->Location(), dir), 1e-9))
-            return false;  // a second face, or one that is not a crossing plane
-        const double t = gp_Vec(base->Location(), pl->Location()).Dot(dir);
-        if (t <= kTouch || t >= length - kTouch) return false;
+        const double t = pl.IsNull() ? 0 : gp_Vec(base->Location(), pl->Location()).Dot(dir);
+        const bool crossing = !pl.IsNull() && pl->Axis().IsParallel(gp_Ax1(base->Location(), dir), 1e-9) &&
+                              t > kTouch && t < length - kTouch;
+        if (!M.IsNull() || !crossing) {
+            // A second face, or one that is not a crossing plane, must keep clear of the glyphs.
+            if (clear_of_glyphs(f, profile, along)) continue;
+            return false;
+        }
         M = f;
         M_plane = pl;
         offset = t;

@@ -16,22 +16,22 @@
 #include <BRepTools_History.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
-#include <BSplCLib.hxx>
 #include <Bnd_Box.hxx>
 #include <ElSLib.hxx>
-#include <Geom2dAPI_PointsToBSpline.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
-#include <GeomAPI_PointsToBSpline.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array1OfVec.hxx>
+#include <TColgp_Array1OfVec2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_DataMapOfShapeShape.hxx>
@@ -68,7 +68,8 @@ int samples_for(const Handle(Geom_Curve)& c, double f, double l) {
     const int eighths = std::max(1, static_cast<int>(std::ceil(turn / (M_PI / 4) - 1e-9)));
     return (kSamplesPerEighth - 1) * eighths + 1;
 }
-constexpr double kFitTol = 1e-8;
+// Times the samples of an edge may be doubled before the text falls back.
+constexpr int kMaxRefinements = 3;
 constexpr double kTol = 1e-6;
 
 double below(double rho, double y) { return -std::sqrt(rho * rho - y * y); }
@@ -80,17 +81,48 @@ double unwrap(double u, double ref) {
     return u;
 }
 
-// B-spline through the points at the given parameters, its knots on the same range.
-template <class Fit, class Curve, class Points>
-opencascade::handle<Curve> fit(const Points& p, const TColStd_Array1OfReal& t) {
-    Fit f(p, t, 3, 8, GeomAbs_C2, kFitTol);
-    if (!f.IsDone()) throw Standard_Failure("fit");
-    opencascade::handle<Curve> b = f.Curve();
-    TColStd_Array1OfReal knots(1, b->NbKnots());
-    b->Knots(knots);
-    BSplCLib::Reparametrize(t(t.Lower()), t(t.Upper()), knots);
-    b->SetKnots(knots);
-    return b;
+// The cubic Hermite spline through the points with the given derivatives at
+// the given parameters, written directly as a C1 B-spline (double interior
+// knots): on each span the poles are the ends and the ends moved a third of
+// the span along their derivatives.
+template <class Curve, class Poles, class Points, class Derivs>
+opencascade::handle<Curve> hermite(const Points& p, const Derivs& d, const TColStd_Array1OfReal& t) {
+    const int lo = p.Lower(), n = p.Length();
+    Poles poles(1, 2 * n);
+    TColStd_Array1OfReal knots(1, n);
+    TColStd_Array1OfInteger mults(1, n);
+    poles(1) = p(lo);
+    for (int i = 0; i + 1 < n; ++i) {
+        const double h = (t(t.Lower() + i + 1) - t(t.Lower() + i)) / 3;
+        poles(2 + 2 * i) = p(lo + i).Translated(d(lo + i) * h);
+        poles(3 + 2 * i) = p(lo + i + 1).Translated(d(lo + i + 1) * -h);
+    }
+    poles(2 * n) = p(lo + n - 1);
+    for (int i = 1; i <= n; ++i) {
+        knots(i) = t(t.Lower() + i - 1);
+        mults(i) = (i == 1 || i == n) ? 4 : 2;
+    }
+    return new Curve(poles, knots, mults, 3);
+}
+Handle(Geom_BSplineCurve) fit3(const TColgp_Array1OfPnt& p, const TColgp_Array1OfVec& d,
+                               const TColStd_Array1OfReal& t) {
+    return hermite<Geom_BSplineCurve, TColgp_Array1OfPnt>(p, d, t);
+}
+Handle(Geom2d_BSplineCurve) fit2(const TColgp_Array1OfPnt2d& p, const TColgp_Array1OfVec2d& d,
+                                 const TColStd_Array1OfReal& t) {
+    return hermite<Geom2d_BSplineCurve, TColgp_Array1OfPnt2d>(p, d, t);
+}
+
+// Derivative along the outline of its image on the cylinder of radius rho, in the frame.
+gp_Vec wrap_d(const gp_Pnt& c, const gp_Vec& dc, double rho) {
+    return gp_Vec(dc.X(), dc.Y(), c.Y() * dc.Y() / std::sqrt(rho * rho - c.Y() * c.Y()));
+}
+// (u, v) rates on a cylinder of a motion d tangent to it at parameter (u, v).
+gp_Vec2d uv_d(const gp_Cylinder& cyl, double u, double v, const gp_Vec& d) {
+    gp_Pnt P;
+    gp_Vec du, dv;
+    ElSLib::CylinderD1(u, v, cyl.Position(), cyl.Radius(), P, du, dv);
+    return gp_Vec2d(d.Dot(du) / du.SquareMagnitude(), d.Dot(dv) / dv.SquareMagnitude());
 }
 
 // The edge's curve and its pcurves on the cylinder and on the wall, halfway
@@ -194,52 +226,68 @@ bool wrap_glyphs(const std::vector<TopoDS_Face>& glyphs, const gp_Trsf& T, const
                 double f, l;
                 Handle(Geom_Curve) C = BRep_Tool::Curve(ef, f, l);
                 if (C.IsNull()) return false;
-                const int n = samples_for(C, f, l);
-                TColgp_Array1OfPnt pR(1, n), pr(1, n);
-                TColgp_Array1OfPnt2d uvR(1, n), uvr(1, n), wR(1, n), wr(1, n);
-                TColStd_Array1OfReal ts(1, n);
-                double uprevR = top.uref, uprevr = top.uref;
-                for (int i = 1; i <= n; ++i) {
-                    const double t = f + (l - f) * (i - 1) / (n - 1);
-                    const gp_Pnt c = C->Value(t);
-                    if (r * r - c.Y() * c.Y() <= kTol * r) return false;
-                    const gp_Pnt a = wrap(c, R).Transformed(T), b = wrap(c, r).Transformed(T);
-                    ts(i) = t;
-                    pR(i) = a;
-                    pr(i) = b;
-                    double u, v;
-                    ElSLib::Parameters(top.local, a.Transformed(to_local), u, v);
-                    uprevR = u = unwrap(u, uprevR);
-                    uvR(i) = gp_Pnt2d(u, v);
-                    ElSLib::Parameters(floor_cyl, b.Transformed(to_local), u, v);
-                    uprevr = u = unwrap(u, uprevr);
-                    uvr(i) = gp_Pnt2d(u, v);
-                    wR(i) = gp_Pnt2d(t, below(R, c.Y()));
-                    wr(i) = gp_Pnt2d(t, below(r, c.Y()));
-                }
-                // The wall: the outline edge swept along z; v is the height along z.
-                Handle(Geom_Curve) placed = Handle(Geom_Curve)::DownCast(C->Transformed(T));
-                Handle(Geom_Surface) wall = new Geom_SurfaceOfLinearExtrusion(placed, zf);
+                // Samples are doubled until the spline through them follows the
+                // exact image between them.
                 TopoDS_Edge et, eb;
-                bb.MakeEdge(et, fit<GeomAPI_PointsToBSpline, Geom_BSplineCurve>(pR, ts), kTol);
-                bb.MakeEdge(eb, fit<GeomAPI_PointsToBSpline, Geom_BSplineCurve>(pr, ts), kTol);
-                bb.Add(et, TopoDS::Vertex(vtop(va)).Oriented(TopAbs_FORWARD));
-                bb.Add(et, TopoDS::Vertex(vtop(vb)).Oriented(TopAbs_REVERSED));
-                bb.Add(eb, TopoDS::Vertex(vbot(va)).Oriented(TopAbs_FORWARD));
-                bb.Add(eb, TopoDS::Vertex(vbot(vb)).Oriented(TopAbs_REVERSED));
-                bb.UpdateEdge(et, fit<Geom2dAPI_PointsToBSpline, Geom2d_BSplineCurve>(uvR, ts), top.surface, top.loc,
-                              kTol);
-                bb.UpdateEdge(eb, fit<Geom2dAPI_PointsToBSpline, Geom2d_BSplineCurve>(uvr, ts), floor_surface,
-                              top.loc, kTol);
-                bb.UpdateEdge(et, fit<Geom2dAPI_PointsToBSpline, Geom2d_BSplineCurve>(wR, ts), wall,
-                              TopLoc_Location(), kTol);
-                bb.UpdateEdge(eb, fit<Geom2dAPI_PointsToBSpline, Geom2d_BSplineCurve>(wr, ts), wall,
-                              TopLoc_Location(), kTol);
-                bb.Range(et, f, l);
-                bb.Range(eb, f, l);
-                if (!fits_hold(C, T, R, et, top.surface, top.loc, wall, ts) ||
-                    !fits_hold(C, T, r, eb, floor_surface, top.loc, wall, ts))
-                    return false;
+                Handle(Geom_Surface) wall;
+                for (int n = samples_for(C, f, l), tries = 0;; n = 2 * n - 1) {
+                    TColgp_Array1OfPnt pR(1, n), pr(1, n);
+                    TColgp_Array1OfPnt2d uvR(1, n), uvr(1, n), wR(1, n), wr(1, n);
+                    TColgp_Array1OfVec dR(1, n), dr(1, n);
+                    TColgp_Array1OfVec2d duvR(1, n), duvr(1, n), dwR(1, n), dwr(1, n);
+                    TColStd_Array1OfReal ts(1, n);
+                    double uprevR = top.uref, uprevr = top.uref;
+                    for (int i = 1; i <= n; ++i) {
+                        const double t = f + (l - f) * (i - 1) / (n - 1);
+                        gp_Pnt c;
+                        gp_Vec dc;
+                        C->D1(t, c, dc);
+                        if (r * r - c.Y() * c.Y() <= kTol * r) return false;
+                        const gp_Pnt a = wrap(c, R).Transformed(T), b = wrap(c, r).Transformed(T);
+                        const gp_Vec da = wrap_d(c, dc, R).Transformed(T), db = wrap_d(c, dc, r).Transformed(T);
+                        ts(i) = t;
+                        pR(i) = a;
+                        pr(i) = b;
+                        dR(i) = da;
+                        dr(i) = db;
+                        double u, v;
+                        ElSLib::Parameters(top.local, a.Transformed(to_local), u, v);
+                        uprevR = u = unwrap(u, uprevR);
+                        uvR(i) = gp_Pnt2d(u, v);
+                        duvR(i) = uv_d(top.local, u, v, da.Transformed(to_local));
+                        ElSLib::Parameters(floor_cyl, b.Transformed(to_local), u, v);
+                        uprevr = u = unwrap(u, uprevr);
+                        uvr(i) = gp_Pnt2d(u, v);
+                        duvr(i) = uv_d(floor_cyl, u, v, db.Transformed(to_local));
+                        wR(i) = gp_Pnt2d(t, below(R, c.Y()));
+                        wr(i) = gp_Pnt2d(t, below(r, c.Y()));
+                        dwR(i) = gp_Vec2d(1, wrap_d(c, dc, R).Z());
+                        dwr(i) = gp_Vec2d(1, wrap_d(c, dc, r).Z());
+                    }
+                    // The wall: the outline edge swept along z; v is the height along z.
+                    Handle(Geom_Curve) placed = Handle(Geom_Curve)::DownCast(C->Transformed(T));
+                    wall = new Geom_SurfaceOfLinearExtrusion(placed, zf);
+                    bb.MakeEdge(et, fit3(pR, dR, ts), kTol);
+                    bb.MakeEdge(eb, fit3(pr, dr, ts), kTol);
+                    bb.Add(et, TopoDS::Vertex(vtop(va)).Oriented(TopAbs_FORWARD));
+                    bb.Add(et, TopoDS::Vertex(vtop(vb)).Oriented(TopAbs_REVERSED));
+                    bb.Add(eb, TopoDS::Vertex(vbot(va)).Oriented(TopAbs_FORWARD));
+                    bb.Add(eb, TopoDS::Vertex(vbot(vb)).Oriented(TopAbs_REVERSED));
+                    bb.UpdateEdge(et, fit2(uvR, duvR, ts), top.surface, top.loc,
+                                  kTol);
+                    bb.UpdateEdge(eb, fit2(uvr, duvr, ts), floor_surface,
+                                  top.loc, kTol);
+                    bb.UpdateEdge(et, fit2(wR, dwR, ts), wall,
+                                  TopLoc_Location(), kTol);
+                    bb.UpdateEdge(eb, fit2(wr, dwr, ts), wall,
+                                  TopLoc_Location(), kTol);
+                    bb.Range(et, f, l);
+                    bb.Range(eb, f, l);
+                    if (fits_hold(C, T, R, et, top.surface, top.loc, wall, ts) &&
+                        fits_hold(C, T, r, eb, floor_surface, top.loc, wall, ts))
+                        break;
+                    if (++tries == kMaxRefinements) return false;
+                }
                 // The wall's sides: straight down from the floor's height at u = f and u = l.
                 const TopoDS_Edge La = TopoDS::Edge(vert(va)), Lb = TopoDS::Edge(vert(vb));
                 Handle(Geom2d_Line) side_a = new Geom2d_Line(gp_Pnt2d(f, below(r, C->Value(f).Y())), gp_Dir2d(0, -1));
