@@ -17,7 +17,9 @@ enum ExitCode {
 
 int RunBuild(const std::vector<std::string>& args);
 int RunClasses(const std::vector<std::string>& args);
+int RunBatch(const std::vector<std::string>& args);
 
 extern const char kBuildUsage[];
 extern const char kClassesUsage[];
+extern const char kBatchUsage[];
 extern const char kMainUsage[];

@@ -15,6 +15,7 @@ const char kMainUsage[] =
     "\n"
     "Commands:\n"
     "  build PLUGIN [KEY=VALUE ...] [options]   build one component (kelvara build --help)\n"
+    "  batch ROWS [-o DIR] [options]           every row of a catalog file (kelvara batch --help)\n"
     "  classes [PLUGIN [N]]                    the plug-ins, a plug-in's classes, a class's keys\n"
     "  help [COMMAND]                          this text, or the command's\n"
     "\n"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     if (command == "--help" || command == "-h" || command == "help") {
         if (command == "help" && !args.empty()) {
             if (args.front() == "build") return std::cout << kBuildUsage, kExitOk;
+            if (args.front() == "batch") return std::cout << kBatchUsage, kExitOk;
             if (args.front() == "classes") return std::cout << kClassesUsage, kExitOk;
             std::cerr << "kelvara: no command '" << args.front() << "' (see kelvara --help)\n";
             return kExitUsage;
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
     }
     if (command == "build") return RunBuild(args);
     if (command == "classes") return RunClasses(args);
+    if (command == "batch") return RunBatch(args);
     std::cerr << "kelvara: unknown command '" << command << "' (see kelvara --help)\n";
     return kExitUsage;
 }
