@@ -123,7 +123,7 @@ std::string ParseBatchArgs(const std::vector<std::string>& args, BatchRequest& r
     }
     if (r.help) return {};
     if (r.mergeLogs) {
-        if (!r.rows.empty() || r.slurm || sawShard) return "--merge-logs takes only -o DIR";
+        if (!r.rows.empty() || r.slurm || sawShard) return "--merge-logs takes only -o DIR and --tasks N";
         if (!sawOutput) return "--merge-logs needs -o DIR";
         return {};
     }

@@ -11,6 +11,7 @@
 #include "AtomicFile.h"
 #include "BatchIndex.h"
 #include "BatchLog.h"
+#include "BatchOutputNames.h"
 #include "BatchPool.h"
 #include "BatchProgress.h"
 #include "BatchRequest.h"
@@ -63,7 +64,8 @@ bool MakeOutputFolder(const std::string& dir, std::string& why) {
 int RunMerge(const BatchRequest& r) {
     int rows = 0, notWritten = 0;
     std::string why;
-    if (!MergeLogs(r.outDir, rows, notWritten, why)) return Fail(why);
+    if (!MergeLogs(r.outDir, r.tasks, rows, notWritten, why)) return Fail(why);
+    if (!why.empty()) std::cerr << "kelvara: warning: " << why << "\n";
     std::cerr << "kelvara: merged the logs of " << rows << " rows into " << r.outDir
               << "/kelvara-batch.jsonl; " << notWritten << " not written\n";
     return notWritten ? kExitBuildErrors : kExitOk;
@@ -151,6 +153,10 @@ int RunBatch(const std::vector<std::string>& args) {
 
     if (!MakeOutputFolder(r.outDir, why)) return Fail(why);
     const RootChoice root = ChooseInstallRoot(r.root);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root.path, ec))
+        std::cerr << "kelvara: warning: install root " << root.path << " (" << root.source
+                  << ") is not a folder; part-number engraving and templates are unavailable\n";
     ExportInstallRoot(root.path);
     rows = ShardRows(rows, r.shard, r.shards);
 
@@ -167,7 +173,10 @@ int RunBatch(const std::vector<std::string>& args) {
     s.outDir = r.outDir;
     s.timeLimit = r.timeLimit;
     s.memoryLimitMb = r.memoryLimitMb;
-    s.tempTag = std::to_string(getpid());
+    // The tasks of an array may share the folder from several machines.
+    char host[256] = "";
+    gethostname(host, sizeof host - 1);
+    s.tempTag = SafeFileName(host) + "-" + std::to_string(getpid());
 
     struct sigaction stop {};
     stop.sa_handler = OnStop;

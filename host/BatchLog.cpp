@@ -59,7 +59,7 @@ std::string LogName(int shard, int shards) {
     return "kelvara-batch.shard-" + std::to_string(shard) + "-of-" + std::to_string(shards) + ".jsonl";
 }
 
-bool MergeLogs(const std::string& dir, int& rows, int& notWritten, std::string& why) {
+bool MergeLogs(const std::string& dir, int shards, int& rows, int& notWritten, std::string& why) {
     namespace fs = std::filesystem;
     std::vector<std::pair<long, std::string>> lines;
     std::error_code ec;
@@ -67,6 +67,8 @@ bool MergeLogs(const std::string& dir, int& rows, int& notWritten, std::string& 
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         const std::string n = e.path().filename().string();
         if (n.rfind("kelvara-batch.shard-", 0) != 0 || e.path().extension() != ".jsonl") continue;
+        // Logs of an earlier run cut into another number of shards stay out.
+        if (shards > 0 && n.find("-of-" + std::to_string(shards) + ".jsonl") == std::string::npos) continue;
         ++logs;
         std::ifstream in(e.path());
         std::string line;
@@ -83,6 +85,12 @@ bool MergeLogs(const std::string& dir, int& rows, int& notWritten, std::string& 
     if (!logs) {
         why = "no shard logs (kelvara-batch.shard-I-of-N.jsonl) in " + dir;
         return false;
+    }
+    if (shards > 0 && logs < shards) {
+        std::string missing;
+        for (int i = 1; i <= shards; ++i)
+            if (!fs::exists(fs::path(dir) / LogName(i, shards))) missing += (missing.empty() ? "" : ", ") + std::to_string(i);
+        why = "no log of shard " + missing + " of " + std::to_string(shards) + "; its rows are not in the merged log";
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

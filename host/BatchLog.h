@@ -29,6 +29,7 @@ private:
 std::string LogName(int shard, int shards);
 
 // Joins the shard logs of folder dir into "kelvara-batch.jsonl" there, the
-// rows in the order of the rows file. Counts the rows and those not
-// written. False with why.
-bool MergeLogs(const std::string& dir, int& rows, int& notWritten, std::string& why);
+// rows in the order of the rows file: those of `shards` shards, or with 0
+// every shard log there. Counts the rows and those not written. False with
+// why; true with why set when shard logs are missing.
+bool MergeLogs(const std::string& dir, int shards, int& rows, int& notWritten, std::string& why);

@@ -4,7 +4,7 @@
 const char kBatchUsage[] =
     "usage: kelvara batch ROWS [-o DIR] [--jobs N] [--format step,glb,stl] [--shard I/N] [options]\n"
     "       kelvara batch --slurm ROWS -o DIR --tasks N [--submit] [options]\n"
-    "       kelvara batch --merge-logs -o DIR\n"
+    "       kelvara batch --merge-logs [--tasks N] -o DIR\n"
     "\n"
     "Builds every row of a catalog file (catalog/<plug-in>.tsv; - reads standard\n"
     "input) into DIR, one file per row and format named after the row's Order text\n"
@@ -27,7 +27,8 @@ const char kBatchUsage[] =
     "  --slurm              write DIR/kelvara-batch.sbatch, an array of --tasks N tasks each\n"
     "                       building one shard, and DIR/kelvara-merge.sbatch, which merges\n"
     "                       their logs; with --submit, submit both with sbatch\n"
-    "  --merge-logs         join the shard logs of DIR into DIR/kelvara-batch.jsonl\n"
+    "  --merge-logs         join the shard logs of DIR (of N shards with --tasks N) into\n"
+    "                       DIR/kelvara-batch.jsonl\n"
     "\n"
     "The log holds one JSON object a line per row: row (its line in ROWS), order,\n"
     "status (ok, errors, no-model, failed, crashed, timeout, memory, invalid, clash,\n"

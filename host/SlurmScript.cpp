@@ -36,7 +36,8 @@ std::string MergeScript(const SlurmPlan& p) {
            "# Joins the logs of the array tasks into kelvara-batch.jsonl. Written by kelvara batch --slurm.\n"
            "#SBATCH --job-name=kelvara-merge\n"
            "#SBATCH --ntasks=1\n"
-           "exec " + ShellQuote(p.kelvara) + " batch --merge-logs -o " + ShellQuote(p.outDir) + "\n";
+           "exec " + ShellQuote(p.kelvara) + " batch --merge-logs --tasks " + std::to_string(p.tasks) + " -o " +
+           ShellQuote(p.outDir) + "\n";
 }
 
 namespace {

@@ -19,7 +19,7 @@ std::string ShellQuote(const std::string& text);
 // The array job: tasks 1..N, task i running `kelvara batch ... --shard i/N`.
 std::string ArrayScript(const SlurmPlan& p);
 
-// The job run after every task ended: `kelvara batch --merge-logs -o DIR`.
+// The job run after every task ended: `kelvara batch --merge-logs --tasks N -o DIR`.
 std::string MergeScript(const SlurmPlan& p);
 
 // The script names in the output folder.

@@ -135,7 +135,7 @@ TEST(SlurmScript, ArrayTasksEachRunOneShardWithEveryPathQuoted) {
     EXPECT_NE(s.find("-o '/data/out $(rm -rf ~)'"), std::string::npos) << s;
     EXPECT_NE(s.find("--shard \"$SLURM_ARRAY_TASK_ID/4\"\n"), std::string::npos) << s;
     EXPECT_NE(s.find("--format step,stl --jobs 2"), std::string::npos) << s;
-    EXPECT_NE(MergeScript(p).find("batch --merge-logs -o '/data/out $(rm -rf ~)'\n"), std::string::npos);
+    EXPECT_NE(MergeScript(p).find("batch --merge-logs --tasks 4 -o '/data/out $(rm -rf ~)'\n"), std::string::npos);
 }
 
 TEST(BatchProgress, BarShowsRowsFailuresRateAndTimeLeft) {

@@ -259,9 +259,12 @@ TEST(KelvaraBatch, ArrayTasksGiveTheSameFilesAsOneLocalRun) {
                              {"SLURM_ARRAY_TASK_ID=" + std::to_string(task)});
         EXPECT_TRUE(t.code == 0 || t.code == 4) << t.err;
     }
+    // A log of an earlier run cut into 3 shards stays out of the merge.
+    WriteText(dir / "cluster/kelvara-batch.shard-1-of-3.jsonl", "{\"row\": 1, \"status\": \"ok\"}\n");
     const Result merge = Launch({"/bin/sh", (dir / "cluster/kelvara-merge.sbatch").string()}, dir);
     EXPECT_EQ(merge.code, 4) << merge.err;
     EXPECT_TRUE(Has(merge.err, "merged the logs of 11 rows")) << merge.err;
+    EXPECT_FALSE(Has(merge.err, "warning")) << merge.err;
 
     std::map<std::string, std::string> a = Files(dir / "local"), b = Files(dir / "cluster");
     for (auto* files : {&a, &b})
@@ -275,6 +278,13 @@ TEST(KelvaraBatch, ArrayTasksGiveTheSameFilesAsOneLocalRun) {
         return s;
     };
     EXPECT_EQ(statuses(dir / "local/kelvara-batch.jsonl"), statuses(dir / "cluster/kelvara-batch.jsonl"));
+
+    // A task that left no log is named.
+    fs::copy_file(dir / "cluster/kelvara-batch.shard-2-of-4.jsonl", dir / "shard-2.jsonl");
+    fs::remove(dir / "cluster/kelvara-batch.shard-2-of-4.jsonl");
+    const Result short1 = Batch({"--merge-logs", "--tasks", "4", "-o", "cluster"}, dir);
+    EXPECT_TRUE(Has(short1.err, "warning: no log of shard 2 of 4")) << short1.err;
+    EXPECT_TRUE(Has(short1.err, "merged the logs of 8 rows")) << short1.err;
 
     // A re-run of a task finds the files the others wrote up to date.
     const Result again = Batch({"rows.tsv", "--plugin", TESTBOX_LIBRARY, "-o", "cluster"}, dir);
