@@ -1,6 +1,7 @@
 // The incremental index of a batch.
 #include "BatchIndex.h"
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "PartNumberSwitch.h"
+#include "kernel/kernel.hxx"
 
 #ifndef KELVARA_VERSION
 #define KELVARA_VERSION "0"
@@ -39,15 +41,30 @@ struct Hash {
     }
 };
 
+void AddFile(Hash& h, const std::string& path) {
+    h.Add(path);
+    std::ifstream in(path, std::ios::binary);
+    char buf[65536];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) h.Add(buf, static_cast<size_t>(in.gcount()));
+}
+
+// The file holding the modelling layer: its library, or this program when
+// it is linked in.
+std::string KernelLibraryPath() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&api_export_file), &info) && info.dli_fname) return info.dli_fname;
+    return {};
+}
+
 }  // namespace
 
 std::string RunInputsKey(const std::string& libraryPath, const std::string& rootPath) {
     Hash h;
     h.Add(KELVARA_VERSION);
     h.Add(std::to_string(PartNumberOverride()));
-    std::ifstream lib(libraryPath, std::ios::binary);
-    char buf[65536];
-    while (lib.read(buf, sizeof buf) || lib.gcount() > 0) h.Add(buf, static_cast<size_t>(lib.gcount()));
+    AddFile(h, libraryPath);
+    AddFile(h, KernelLibraryPath());
+    AddFile(h, "/proc/self/exe");
     h.Add(rootPath);
     namespace fs = std::filesystem;
     std::vector<std::string> files;
@@ -110,7 +127,9 @@ void BatchIndex::Load(const std::string& dir) {
             e.key = key;
             e.size = std::atoll(size.c_str());
             e.changed = std::atoll(changed.c_str());
-            entries_[name] = e;
+            // Of two shards' notes on one file the later one counts.
+            const auto it = entries_.find(name);
+            if (it == entries_.end() || it->second.changed <= e.changed) entries_[name] = e;
         }
     }
 }

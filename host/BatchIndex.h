@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// The inputs every row of a run shares, as one key: the plug-in library's
-// bytes, the host's version, the engraving switch of the environment and
-// every file of the install root (path, size, time of change), as the
-// files a build reads lie there.
+// The inputs every row of a run shares, as one key: the bytes of the
+// plug-in library, of the modelling layer's library and of this program,
+// the engraving switch of the environment and every file of the install
+// root (path, size, time of change), as the files a build reads lie there.
 std::string RunInputsKey(const std::string& libraryPath, const std::string& rootPath);
 
 // The key of one row: the run's key and the row's text.
