@@ -147,6 +147,7 @@ pid_t StartWorker(const WorkerSettings& s, const BatchRow& row, int& fd, std::st
         // A batch killed outright takes its workers with it.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() == 1) _exit(1);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, SIG_DFL);
         close(pipeFds[0]);
         const int quiet = open("/dev/null", O_WRONLY);
         if (quiet >= 0) {
