@@ -155,9 +155,12 @@ pid_t StartWorker(const WorkerSettings& s, const BatchRow& row, int& fd, std::st
             dup2(quiet, 2);
         }
         if (s.memoryLimitMb > 0) {
+            // The data limit counts the memory a process can write to, not
+            // the address space its threads' heaps merely reserve, which
+            // grows with the number of cores.
             const rlim_t bytes = static_cast<rlim_t>(s.memoryLimitMb) * 1024 * 1024;
             const rlimit limit{bytes, bytes};
-            setrlimit(RLIMIT_AS, &limit);
+            setrlimit(RLIMIT_DATA, &limit);
         }
         std::string told;
         try {

@@ -141,7 +141,7 @@ TEST(KelvaraBatch, EveryRowAccountedForAndOneFailingRowStopsNoOther) {
     const fs::path dir = Scratch("run");
     WriteText(dir / "rows.tsv", kRows);
     const Result r = Batch({"rows.tsv", "--plugin", TESTBOX_LIBRARY, "-o", "out", "--jobs", "2", "--format",
-                            "step,stl", "--time-limit", "2", "--max-memory", "1024"},
+                            "step,stl", "--time-limit", "2", "--max-memory", "2048"},
                            dir);
     EXPECT_EQ(r.code, 4) << r.err;
     const std::map<int, std::string> log = LogRows(dir / "out/kelvara-batch.jsonl");
