@@ -15,6 +15,7 @@ const char kMainUsage[] =
     "\n"
     "Commands:\n"
     "  build PLUGIN [KEY=VALUE ...] [options]   build one component (kelvara build --help)\n"
+    "  batch ROWS [-o DIR] [options]           every row of a catalog file (kelvara batch --help)\n"
     "  classes [PLUGIN [N]]                    the plug-ins, a plug-in's classes, a class's keys\n"
     "  preview PLUGIN                          run the plug-in's developer hooks\n"
     "  view FILE.glb -o FILE.html              a page showing a glTF file in a browser\n"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     if (command == "--help" || command == "-h" || command == "help") {
         if (command == "help" && !args.empty()) {
             if (args.front() == "build") return std::cout << kBuildUsage, kExitOk;
+            if (args.front() == "batch") return std::cout << kBatchUsage, kExitOk;
             if (args.front() == "classes") return std::cout << kClassesUsage, kExitOk;
             if (args.front() == "preview") return std::cout << kPreviewUsage, kExitOk;
             if (args.front() == "view") return std::cout << kViewUsage, kExitOk;
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     if (command == "classes") return RunClasses(args);
     if (command == "preview") return RunPreview(args);
     if (command == "view") return RunView(args);
+    if (command == "batch") return RunBatch(args);
     std::cerr << "kelvara: unknown command '" << command << "' (see kelvara --help)\n";
     return kExitUsage;
 }

@@ -5,14 +5,18 @@
 #                          display for the Windows programs' tests, and clang
 #                          with its sanitizer and fuzzer libraries for the
 #                          robustness build
+#   install-deps.sh slurm  also munge and the Slurm daemons and client, for the
+#                          one-node cluster of the batch test (label slurm)
 set -euo pipefail
 what=${1:-all}
 
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-ocaf-dev libocct-data-exchange-dev libocct-visualization-dev
-  fonts-dejavu-core libfreetype-dev libtbb-dev
-  chromium)  # draws the viewer pages in the tests, headless
+  fonts-dejavu-core libfreetype-dev libtbb-dev)
+if [ "$what" = all ] || [ "$what" = slurm ]; then
+  packages+=(munge slurmctld slurmd slurm-client)
+fi
 if [ "$what" = all ]; then
   # wine32 runs the shipped 32-bit programs where the machine can run 32-bit
   # code; wine64 and the 64-bit cross compiler run 64-bit copies of the same
@@ -21,6 +25,8 @@ if [ "$what" = all ]; then
     wine wine32:i386 wine64 xvfb xauth)
   # The robustness build: AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer.
   packages+=(clang libclang-rt-14-dev)
+  # Draws the viewer pages in the tests, headless.
+  packages+=(chromium)
 fi
 
 missing=()

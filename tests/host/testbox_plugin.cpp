@@ -1,8 +1,14 @@
 // A small plug-in for the host's tests: boxes from X, Y, Z, and the answers a
 // host must handle (two bodies, a model without bodies, a build that throws,
 // the install root and engraving switch it was given, a box with an error
-// message or with a notice).
+// message or with a notice, a build that crashes, one that never ends and one
+// that takes all the memory it can get).
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
+#include <new>
+#include <vector>
 #include <memory>
 #include <stdexcept>
 
@@ -105,6 +111,18 @@ void DispatchBox(asm_model*& out, BoxParam& r) {
         r.Message = s.IsPartNumberOn() == 1 ? L"engraved;" : L"not engraved;";
         break;
     }
+    case 10:
+        std::raise(SIGSEGV);
+        break;
+    case 11:
+        for (;;) sleep(1);
+    case 12: {
+        // Asks for up to 16 GB in pieces of 64 MB, none of it touched.
+        std::vector<std::unique_ptr<char[]>> taken;
+        for (int k = 0; k < 256; ++k) taken.emplace_back(new char[64 << 20]);
+        r.Message = L"all the memory asked for came;";
+        break;
+    }
     default:
         r.Message = L"Without this type of program!;";
     }
@@ -120,6 +138,9 @@ const kelvara_class_info kBoxClasses[] = {
     {7, "CBox_ModelNOTICE", "one box and a notice"},
     {8, "CBox_ModelENGRAVE", "reports whether it would engrave"},
     {9, "CBox_ModelCOLOURS", "three boxes in a row: the colour sent, red, blue"},
+    {10, "CBox_ModelCRASH", "a build that crashes"},
+    {11, "CBox_ModelHANG", "a build that never ends"},
+    {12, "CBox_ModelGREEDY", "a build that takes all the memory it can"},
 };
 const kelvara_alternate_key kBoxAlternates[] = {{"L", "l", "ll"}};
 const char* const kBoxTextKeys[] = {"Mark"};
