@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs the Debian 12 packages the build needs, skipping what is there.
-#   install-deps.sh main   compilers, OpenCASCADE, GoogleTest, fonts (the main job)
+#   install-deps.sh main   compilers, OpenCASCADE, GoogleTest, fonts, pybind11
+#                          and pytest for the Python module (the main job)
 #   install-deps.sh all    also the MinGW cross compiler, Wine and a virtual
 #                          display for the Windows programs' tests, and clang
 #                          with its sanitizer and fuzzer libraries for the
@@ -11,7 +12,8 @@ what=${1:-all}
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-ocaf-dev libocct-data-exchange-dev libocct-visualization-dev
-  fonts-dejavu-core libfreetype-dev libtbb-dev)
+  fonts-dejavu-core libfreetype-dev libtbb-dev
+  python3 python3-dev pybind11-dev python3-pybind11 python3-pytest)
 if [ "$what" = all ]; then
   # wine32 runs the shipped 32-bit programs where the machine can run 32-bit
   # code; wine64 and the 64-bit cross compiler run 64-bit copies of the same
