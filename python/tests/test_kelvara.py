@@ -28,11 +28,6 @@ def plate(**extra):
     return kelvara.build("ostrave", 6, type="DOBRA", engrave=False, **dims)
 
 
-@pytest.fixture
-def tmp(tmp_path):
-    return tmp_path
-
-
 def test_plugins_and_classes_are_listed():
     found = {p["plugin"]: p for p in kelvara.plugins()}
     assert found["ostrave"]["entry"] == 16
@@ -79,6 +74,58 @@ def test_the_plug_in_refusing_raises_its_message():
     assert isinstance(e.value, kelvara.Error) and isinstance(e.value, RuntimeError)
 
 
+# The host tests' box plug-in: class 1 one box X by Y by Z, 2 two boxes side
+# by side (position 1, 2, 3), 3 a model without bodies ("nothing built"),
+# 4 throws, 6 a box and an error message, 7 a box and a notice, 8 no model
+# and whether engraving is on.
+BOX = os.environ.get("TESTBOX_LIBRARY", "")
+needs_box = pytest.mark.skipif(not os.path.isfile(BOX), reason="the box plug-in is not built")
+
+
+def box(cls, **extra):
+    return kelvara.build(BOX, cls, X=10, Y=20, Z=30, **extra)
+
+
+@needs_box
+def test_messages_sorted_and_position_handed_back():
+    two = box(2, order="BOX-1")
+    assert two.position == (1, 2, 3)
+    assert [b.name for b in two.bodies] == ["BOX-1_1", "BOX-1_2"]
+    assert [b.volume for b in two.bodies] == pytest.approx([6000, 6000])
+    low, high = two.bodies[1].box
+    assert low == pytest.approx((20, 0, 0)) and high == pytest.approx((30, 20, 30))
+    error = box(6)
+    assert error.errors == ["Error in api_kvz_solid_cylinder:base radius must be greater than zero"]
+    assert error.notices == [] and len(error.bodies) == 1
+    notice = box(7)
+    assert notice.notices == ["SC<--->BOX"] and notice.errors == []
+
+
+@needs_box
+@pytest.mark.parametrize("cls, messages", [
+    (3, ["nothing built", "No body was made for the part"]),
+    (4, ["Error in Build:the box fell over"]),
+])
+def test_no_bodies_or_a_throw_raise_build_error(cls, messages):
+    with pytest.raises(kelvara.BuildError) as e:
+        box(cls)
+    assert e.value.messages == messages
+    assert str(e.value) == "; ".join(messages)
+
+
+@needs_box
+def test_engrave_switches_one_build_only():
+    def engraving(**how):
+        with pytest.raises(kelvara.BuildError) as e:
+            box(8, **how)
+        return e.value.messages
+
+    assert "KELVARA_PART_NUMBER" not in os.environ
+    assert engraving(engrave=False) == ["not engraved"]
+    assert engraving() == ["engraved"]  # the sample root's setting
+    assert engraving(engrave=True) == ["engraved"]
+
+
 @pytest.mark.parametrize("call, error", [
     (lambda: kelvara.build("no-such-plugin", 6), ValueError),
     (lambda: kelvara.classes("no-such-plugin"), ValueError),
@@ -99,8 +146,8 @@ def test_wrong_calls_raise_before_building(call, error):
     ("plate.glb", b"glTF"),
     ("plate.stl", None),
 ])
-def test_write_by_extension(tmp, name, head):
-    path = tmp / name
+def test_write_by_extension(tmp_path, name, head):
+    path = tmp_path / name
     plate().write(path)
     data = path.read_bytes()
     assert len(data) > 100
@@ -108,12 +155,13 @@ def test_write_by_extension(tmp, name, head):
         assert data.startswith(head)
 
 
-def test_write_refusals(tmp):
+def test_write_refusals(tmp_path):
     part = plate()
     with pytest.raises(ValueError):
-        part.write(str(tmp / "plate.iges"))
+        part.write(str(tmp_path / "plate.iges"))
     with pytest.raises(OSError, match="no-folder"):
-        part.write(str(tmp / "no-folder" / "plate.step"))
+        part.write(str(tmp_path / "no-folder" / "plate.step"))
+    assert list(tmp_path.iterdir()) == []
 
 
 def test_other_threads_run_while_a_build_runs():
