@@ -147,7 +147,7 @@ std::unique_ptr<Part> Build(const std::string& pluginWord, const py::object& cls
     if (!cls.is_none()) {
         if (py::isinstance<py::bool_>(cls) || !py::isinstance<py::int_>(cls))
             throw py::type_error("the class is a ClassType number");
-        r.attributes.push_back({"ClassType", py::str(cls).cast<std::string>()});
+        Send("ClassType", cls, r);
     }
     if (!type.is_none()) Send("Type", type, r);
     if (!order.is_none()) Send("Order", order, r);
@@ -293,7 +293,8 @@ PYBIND11_MODULE(kelvara, m) {
              "Writes the part as STEP, glTF binary or STL by the file's extension "
              "(.step/.stp, .glb, .stl), replacing the file whole.")
         .def("__repr__", [](const Part& p) {
-            return "<kelvara.Part " + p.plugin + ", " + std::to_string(p.bodies.size()) + " bodies>";
+            const size_t n = p.bodies.size();
+            return "<kelvara.Part " + p.plugin + ", " + std::to_string(n) + (n == 1 ? " body>" : " bodies>");
         });
 
     m.def("plugins", &Plugins,

@@ -134,6 +134,7 @@ def test_engrave_switches_one_build_only():
     (lambda: kelvara.build("ostrave", 6, color=(300, 0, 0), L=60), ValueError),
     (lambda: kelvara.build("ostrave", 6, L=[60]), TypeError),
     (lambda: kelvara.build("ostrave", "6", L=60), TypeError),
+    (lambda: kelvara.build("ostrave", 10**12, L=60), ValueError),
 ])
 def test_wrong_calls_raise_before_building(call, error):
     with pytest.raises(error):
