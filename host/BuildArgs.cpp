@@ -14,14 +14,6 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// "step", "stl" or "glb" for the file's extension, else empty.
-std::string FormatOfFile(const std::string& file) {
-    const std::string ext = Lower(std::filesystem::path(file).extension().string());
-    if (ext == ".step" || ext == ".stp") return "step";
-    if (ext == ".glb" || ext == ".stl") return ext.substr(1);
-    if (ext == ".html" || ext == ".htm") return "html";
-    return {};
-}
 
 // R,G,B in 0..255 into the colour attributes.
 std::string ReadColour(const std::string& v, BuildRequest& r) {
@@ -62,6 +54,14 @@ std::string ReadColour(const std::string& v, BuildRequest& r) {
 }
 
 }  // namespace
+
+std::string FormatOfFile(const std::string& file) {
+    const std::string ext = Lower(std::filesystem::path(file).extension().string());
+    if (ext == ".step" || ext == ".stp") return "step";
+    if (ext == ".glb" || ext == ".stl") return ext.substr(1);
+    if (ext == ".html" || ext == ".htm") return "html";
+    return {};
+}
 
 const std::string* LastValue(const std::vector<KeyValue>& pairs, const std::string& key) {
     const std::string* found = nullptr;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "BuildCall.h"
 #include "BuildRequest.h"
 #include "Commands.h"
 #include "Engraving.h"
@@ -31,12 +32,6 @@ int Fail(const std::string& why) {
     return kExitFailure;
 }
 
-bool SendsColour(const BuildRequest& r) {
-    for (const char* key : {"ad_ColorR", "ad_ColorG", "ad_ColorB"})
-        if (LastValue(r.attributes, key)) return true;
-    return false;
-}
-
 // Whether the plug-in will engrave, and why.
 bool EngravingOn(const BuildRequest& r, const std::string& root, std::string& why) {
     if (r.engrave >= 0) {
@@ -57,13 +52,6 @@ std::string PairsText(const std::vector<KeyValue>& pairs) {
     std::string text;
     for (const auto& p : pairs) text += " " + p.key + "=" + p.value;
     return text.empty() ? " (none)" : text;
-}
-
-void Sent(const std::vector<KeyValue>& pairs, CStringArray& names, CStringArray& values) {
-    for (const auto& p : pairs) {
-        names.Add(CString(p.key.c_str()));
-        values.Add(CString(p.value.c_str()));
-    }
 }
 
 // The page of the built part: its glTF, its report and its messages. The page
@@ -124,9 +112,7 @@ int RunBuild(const std::vector<std::string>& args) {
     std::string engraveWhy;
     const bool engrave = EngravingOn(r, root.path, engraveWhy);
 
-    if (!SendsColour(r))
-        for (const char* key : {"ad_ColorR", "ad_ColorG", "ad_ColorB"})
-            r.attributes.push_back({key, std::to_string(kDefaultGrey)});
+    AddDefaultColour(r);
 
     for (const auto& w : InputWarnings(plugin, r)) warnings.push_back(w);
     if (r.verbose) {
@@ -140,16 +126,11 @@ int RunBuild(const std::vector<std::string>& args) {
     if (!r.quiet)
         for (const auto& w : warnings) std::cerr << "kelvara: warning: " << w << "\n";
 
-    CStringArray names, values, attrNames, attrValues, messages;
-    Sent(r.dimensions, names, values);
-    Sent(r.attributes, attrNames, attrValues);
-    asm_model* model = nullptr;
-    SPAposition pos;
-    try {
-        plugin.entry(names, values, model, pos, attrNames, attrValues, messages);
-    } catch (const std::exception& e) {
-        return Fail(std::string("the plug-in refused the call: ") + e.what());
-    }
+    EntryResult call;
+    std::string refused;
+    if (!CallEntry(plugin, r, call, refused)) return Fail(refused);
+    asm_model* model = call.model;
+    const SPAposition pos = call.pos;
 
     BuildSummary s;
     s.plugin = plugin.name;
@@ -162,8 +143,7 @@ int RunBuild(const std::vector<std::string>& args) {
     for (const auto& d : r.dimensions) s.dimensions.emplace_back(d.key, d.value);
     for (const auto& a : r.attributes) s.attributes.emplace_back(a.key, a.value);
     bool unknownClass = false;
-    for (int i = 0; i < messages.GetSize(); ++i) {
-        const std::string m = messages.GetAt(i).utf8();
+    for (const std::string& m : call.messages) {
         s.messages.push_back(m);
         (IsNotice(m) ? s.notices : s.errors).push_back(m);
         unknownClass = unknownClass || m == "Without this type of program!";

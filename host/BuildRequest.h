@@ -32,3 +32,7 @@ std::string ParseBuildArgs(const std::vector<std::string>& args, BuildRequest& r
 
 // The value of the last pair with key, or null.
 const std::string* LastValue(const std::vector<KeyValue>& pairs, const std::string& key);
+
+// "step", "stl" or "glb" for the file's extension (any letter case, ".stp"
+// too), else empty.
+std::string FormatOfFile(const std::string& file);

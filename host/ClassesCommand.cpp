@@ -54,28 +54,20 @@ std::string Entries(const std::vector<SchemaEntry>& list, bool withDetail) {
 
 // Every loadable plug-in of the search folders, each name once (the first found wins).
 int ListPlugins(bool json) {
-    std::set<std::string> seen;
     std::string j = "[";
-    for (const std::string& folder : PluginFolders()) {
-        std::error_code ec;
-        std::set<std::string> libraries;
-        for (const auto& f : std::filesystem::directory_iterator(folder, ec))
-            if (f.path().extension() == ".so") libraries.insert(f.path().string());
-        for (const std::string& path : libraries) {
-            LoadedPlugin p;
-            std::string why;
-            if (!LoadPlugin(path, p, why) || !seen.insert(p.name).second) continue;
-            const int classes = p.info ? p.info->class_count : 0;
-            const int entry = p.info ? p.info->entry_number : 0;
-            if (json) {
-                j += std::string(seen.size() > 1 ? ", " : "") + "{\"plugin\": " + JsonString(p.name) +
-                     ", \"entry\": " + std::to_string(entry) + ", \"classes\": " +
-                     std::to_string(classes) + ", \"path\": " + JsonString(p.path) + "}";
-            } else {
-                std::printf("%-10s CreateACISMold%d_JAP  %2d classes  %s\n", p.name.c_str(), entry,
-                            classes, p.path.c_str());
-            }
+    bool first = true;
+    for (const LoadedPlugin& p : FoundPlugins()) {
+        const int classes = p.info ? p.info->class_count : 0;
+        const int entry = p.info ? p.info->entry_number : 0;
+        if (json) {
+            j += std::string(first ? "" : ", ") + "{\"plugin\": " + JsonString(p.name) +
+                 ", \"entry\": " + std::to_string(entry) + ", \"classes\": " +
+                 std::to_string(classes) + ", \"path\": " + JsonString(p.path) + "}";
+        } else {
+            std::printf("%-10s CreateACISMold%d_JAP  %2d classes  %s\n", p.name.c_str(), entry,
+                        classes, p.path.c_str());
         }
+        first = false;
     }
     if (json) std::cout << j << "]\n";
     return kExitOk;

@@ -32,14 +32,14 @@ bool IsAttributeKey(const std::string& key) {
     return key == "ClassType" || key.rfind("ad_", 0) == 0;
 }
 
+}  // namespace
+
 std::string AddPair(const std::string& key, const std::string& value, BuildRequest& r) {
     if (key == "ClassType" && !IsClassNumber(value))
         return "ClassType needs a whole number, not '" + value + "'";
     (IsAttributeKey(key) ? r.attributes : r.dimensions).push_back({key, value});
     return {};
 }
-
-}  // namespace
 
 bool IsClassNumber(const std::string& s) {
     size_t i = (s.size() > 1 && (s[0] == '-' || s[0] == '+')) ? 1 : 0;

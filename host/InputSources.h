@@ -8,6 +8,10 @@
 
 #include "BuildRequest.h"
 
+// One key and its value, as a dimension or an attribute by its key. Empty on
+// success, else why it cannot be sent.
+std::string AddPair(const std::string& key, const std::string& value, BuildRequest& r);
+
 // One KEY=VALUE word. Empty on success, else why it is not one.
 std::string AddWord(const std::string& word, BuildRequest& r);
 

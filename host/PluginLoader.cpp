@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -29,7 +30,14 @@ bool IsPlainName(const std::string& s) {
     return true;
 }
 
+// The folder UseHostFolder named, when a module loaded into another program does.
+fs::path& HostFolder() {
+    static fs::path folder;
+    return folder;
+}
+
 fs::path ProgramFolder() {
+    if (!HostFolder().empty()) return HostFolder();
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::path() : exe.parent_path();
@@ -59,6 +67,25 @@ std::vector<fs::path> SearchFolders() {
 }
 
 }  // namespace
+
+void UseHostFolder(const std::string& folder) { HostFolder() = folder; }
+
+std::vector<LoadedPlugin> FoundPlugins() {
+    std::vector<LoadedPlugin> out;
+    std::set<std::string> seen;
+    for (const std::string& folder : PluginFolders()) {
+        std::error_code ec;
+        std::set<std::string> libraries;
+        for (const auto& f : fs::directory_iterator(folder, ec))
+            if (f.path().extension() == ".so") libraries.insert(f.path().string());
+        for (const std::string& path : libraries) {
+            LoadedPlugin p;
+            std::string why;
+            if (LoadPlugin(path, p, why) && seen.insert(p.name).second) out.push_back(p);
+        }
+    }
+    return out;
+}
 
 std::vector<std::string> PluginFolders() {
     std::vector<std::string> out;

@@ -54,5 +54,13 @@ bool IsPluginWord(const std::string& word);
 // The folders searched for a plain plug-in name, in search order.
 std::vector<std::string> PluginFolders();
 
+// Every loadable plug-in of PluginFolders(), each name once (the first found
+// wins), folder by folder and by file name within a folder.
+std::vector<LoadedPlugin> FoundPlugins();
+
+// Makes plain names look in folder/../lib and folder instead of beside the
+// running program: for a module loaded into another program (python3).
+void UseHostFolder(const std::string& folder);
+
 // Loads the library and binds its entry point and description.
 bool LoadPlugin(const std::string& path, LoadedPlugin& out, std::string& why);

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs the Debian 12 packages the build needs, skipping what is there.
-#   install-deps.sh main   compilers, OpenCASCADE, GoogleTest, fonts (the main job)
+#   install-deps.sh main   compilers, OpenCASCADE, GoogleTest, fonts, pybind11
+#                          and pytest for the Python module (the main job)
 #   install-deps.sh all    also the MinGW cross compiler, Wine and a virtual
 #                          display for the Windows programs' tests, and clang
 #                          with its sanitizer and fuzzer libraries for the
@@ -13,7 +14,8 @@ what=${1:-all}
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-ocaf-dev libocct-data-exchange-dev libocct-visualization-dev
-  fonts-dejavu-core libfreetype-dev libtbb-dev)
+  fonts-dejavu-core libfreetype-dev libtbb-dev
+  python3 python3-dev pybind11-dev python3-pybind11 python3-pytest)
 if [ "$what" = all ] || [ "$what" = slurm ]; then
   packages+=(munge slurmctld slurmd slurm-client)
 fi
