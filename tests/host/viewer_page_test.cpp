@@ -214,7 +214,7 @@ class DrawnPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(DrawnPage, StatusMatchesTheReport) {
     const std::string chromium = Chromium();
-    if (chromium.empty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh main)";
+    if (chromium.empty()) GTEST_SKIP() << "chromium is not installed (scripts/install-deps.sh all)";
     const fs::path dir = Scratch(std::string("page-") + GetParam().name);
     const std::string reportText = GetParam().make(dir);
     ASSERT_TRUE(fs::exists(dir / "page.html"));
