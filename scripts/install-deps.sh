@@ -12,7 +12,8 @@ packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-ocaf-dev libocct-data-exchange-dev libocct-visualization-dev
   fonts-dejavu-core libfreetype-dev libtbb-dev
-  chromium)  # draws the viewer pages in the tests, headless
+  libcpp-httplib-dev  # kelvara serve's HTTP server
+  chromium chromium-driver)  # draws the viewer pages and drives the configurator in the tests, headless
 if [ "$what" = all ]; then
   # wine32 runs the shipped 32-bit programs where the machine can run 32-bit
   # code; wine64 and the 64-bit cross compiler run 64-bit copies of the same

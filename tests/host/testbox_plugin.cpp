@@ -1,8 +1,12 @@
 // A small plug-in for the host's tests: boxes from X, Y, Z, and the answers a
 // host must handle (two bodies, a model without bodies, a build that throws,
 // the install root and engraving switch it was given, a box with an error
-// message or with a notice).
+// message or with a notice, a build that crashes the process, one that never
+// ends).
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 #include <memory>
 #include <stdexcept>
 
@@ -105,6 +109,11 @@ void DispatchBox(asm_model*& out, BoxParam& r) {
         r.Message = s.IsPartNumberOn() == 1 ? L"engraved;" : L"not engraved;";
         break;
     }
+    case 10:
+        std::raise(SIGSEGV);
+        break;
+    case 11:
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
     default:
         r.Message = L"Without this type of program!;";
     }
@@ -120,6 +129,8 @@ const kelvara_class_info kBoxClasses[] = {
     {7, "CBox_ModelNOTICE", "one box and a notice"},
     {8, "CBox_ModelENGRAVE", "reports whether it would engrave"},
     {9, "CBox_ModelCOLOURS", "three boxes in a row: the colour sent, red, blue"},
+    {10, "CBox_ModelCRASH", "a build that crashes the process"},
+    {11, "CBox_ModelHANG", "a build that never ends"},
 };
 const kelvara_alternate_key kBoxAlternates[] = {{"L", "l", "ll"}};
 const char* const kBoxTextKeys[] = {"Mark"};
