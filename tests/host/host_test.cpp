@@ -596,7 +596,7 @@ TEST(KelvaraCommand, PluginFoundByNameOnItsSearchPath) {
     const std::string path = "KELVARA_PLUGIN_PATH=/nonexistent::relative/plugins:" + fs::path(TESTBOX_LIBRARY).parent_path().string();
     Result r = Kelvara({"classes", "testbox"}, {path});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(Lines(r.out), 9);  // one line per class of the test plug-in
+    EXPECT_EQ(Lines(r.out), 11);  // one line per class of the test plug-in
     r = Kelvara({"build", "testbox", "--class", "1", "X=1", "Y=1", "Z=1", "L=5", "l=2"}, {path});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(Has(r.err, "key 'l' is ignored because L is set; testbox reads l from 'll'")) << r.err;
