@@ -59,6 +59,8 @@ WorkerOutcome RunServeWorker(const ServeJob& job, const std::string& folder, int
         dup2(none, 0);
         dup2(report, 1);
         dup2(log, 2);
+        // The server's sockets and files stay with the server.
+        for (int fd = 3; fd < 4096; ++fd) close(fd);
         execv("/proc/self/exe", argv.data());
         _exit(127);
     }

@@ -55,10 +55,15 @@
     body.appendChild(tr);
   }
 
+  // The form of the class chosen last; an answer for an earlier choice is
+  // dropped. #form's data-loaded names the plug-in and class shown.
+  var asked = 0;
   function loadForm() {
-    var p = $('plugin').value, c = $('class').value;
+    var p = $('plugin').value, c = $('class').value, ask = ++asked;
+    $('form').dataset.loaded = '';
     if (!p || !c) return Promise.resolve();
     return getJson('/api/form?plugin=' + encodeURIComponent(p) + '&class=' + encodeURIComponent(c)).then(function (f) {
+      if (ask !== asked) return;
       form = f;
       $('description').textContent = f.description;
       var type = $('type');
@@ -69,6 +74,7 @@
       $('attrs').textContent = '';
       f.keys.forEach(function (e) { row($('keys'), 'k.', e); });
       (f.attributes || []).forEach(function (e) { row($('attrs'), 'a.', e); });
+      $('form').dataset.loaded = p + '/' + c;
     });
   }
 

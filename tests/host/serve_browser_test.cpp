@@ -93,12 +93,13 @@ private:
     std::string session_, last_;
 };
 
-// Chooses plug-in and class, waits for the class's form.
-std::string Choose(const std::string& plugin, const std::string& cls) {
-    return "var p = document.getElementById('plugin'); p.value = '" + plugin +
-           "'; p.dispatchEvent(new Event('change'));"
-           "setTimeout(function () { var c = document.getElementById('class'); c.value = '" + cls +
-           "'; c.dispatchEvent(new Event('change')); }, 300);";
+// Chooses the plug-in and class on the page; true once the class's form is shown.
+bool Choose(Browser& b, const std::string& plugin, const std::string& cls) {
+    const std::string loaded = "return document.getElementById('form').dataset.loaded === '";
+    b.Run("var p = document.getElementById('plugin'); p.value = '" + plugin + "'; p.dispatchEvent(new Event('change'));");
+    if (!b.WaitFor(loaded + plugin + "/' + document.getElementById('class').value;")) return false;
+    b.Run("var c = document.getElementById('class'); c.value = '" + cls + "'; c.dispatchEvent(new Event('change'));");
+    return b.WaitFor(loaded + plugin + "/" + cls + "';");
 }
 std::string SetField(const std::string& field, const std::string& value) {
     return "document.getElementById('f-" + field + "').value = '" + value + "';";
@@ -135,9 +136,7 @@ protected:
 };
 
 TEST_F(ServePage, AChangedSizeChangesThePartAndItsStepFileDownloads) {
-    browser_.Run(Choose("testbox", "1"));
-    ASSERT_TRUE(browser_.WaitFor("return !!document.getElementById('f-k.X') && "
-                                 "document.getElementById('class').value === '1';"));
+    ASSERT_TRUE(Choose(browser_, "testbox", "1"));
     EXPECT_EQ(browser_.Run("return document.getElementById('f-k.Y').value;").s, "20");  // the schema's example
 
     browser_.Run(SetField("k.X", "10") + kBuild);
@@ -173,9 +172,7 @@ TEST_F(ServePage, AChangedSizeChangesThePartAndItsStepFileDownloads) {
 }
 
 TEST_F(ServePage, ABadValueIsAnsweredNextToItsField) {
-    browser_.Run(Choose("ostrave", "1"));
-    ASSERT_TRUE(browser_.WaitFor("return !!document.getElementById('f-k.D') && "
-                                 "document.getElementById('class').value === '1';"));
+    ASSERT_TRUE(Choose(browser_, "ostrave", "1"));
     browser_.Run(SetField("k.D", "-1") + kBuild);
     ASSERT_TRUE(browser_.WaitFor(kBuilt));
     EXPECT_EQ(browser_.Run("return document.getElementById('state').dataset.ok;").s, "false");
