@@ -128,6 +128,8 @@ TEST(KelvaraCommand, HelpOnEveryCommand) {
         {{"build", "ostrave", "-h"}, "usage: kelvara build"},
         {{"classes", "--help"}, "usage: kelvara classes"},
         {{"help", "classes"}, "usage: kelvara classes"},
+        {{"serve", "--help"}, "usage: kelvara serve"},
+        {{"help", "serve"}, "usage: kelvara serve"},
     };
     for (const auto& c : cases) {
         const Result r = Kelvara(c.args);
@@ -184,6 +186,11 @@ TEST(KelvaraCommand, UsageErrorsGiveOneLineAndExitCode2) {
         {"classes", "ostrave", "morvath"},
         {"classes", "ostrave", "99"},
         {"classes", "bad$name"},
+        {"serve", "--port", "70000"},
+        {"serve", "--port", "80; rm"},
+        {"serve", "--timeout", "0"},
+        {"serve", "--port"},
+        {"serve", "extra"},
     };
     for (const auto& args : cases) {
         std::string line;
