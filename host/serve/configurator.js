@@ -35,6 +35,7 @@
     var tr = document.createElement('tr');
     var key = document.createElement('td'), value = document.createElement('td'), meaning = document.createElement('td');
     key.className = 'key';
+    value.className = 'value';
     key.textContent = e.key;
     var input = document.createElement('input');
     input.type = 'text';
@@ -133,7 +134,8 @@
       $('downloads').hidden = false;
       $('view').src = '/build/' + r.build + '/view';
     } else {
-      $('state').textContent = 'No part: ' + (r.stopped || 'see the messages');
+      var marked = Object.keys(r.field_errors || {}).length > 0;
+      $('state').textContent = 'No part: ' + (r.stopped || (marked ? 'correct the marked values' : 'see the messages'));
       $('downloads').hidden = true;
       $('view').removeAttribute('src');
     }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -78,7 +79,28 @@ public:
         return false;
     }
 
+    // Saves what the browser shows as a PNG file.
+    void Screenshot(const fs::path& file) {
+        httplib::Client c("127.0.0.1", port_);
+        auto r = c.Get(Path("/screenshot").c_str());
+        bool ok = false;
+        const mini_json::Value v = mini_json::Parse(r ? r->body : "", ok);
+        std::ofstream(file, std::ios::binary) << Base64Decode(v["value"].s);
+    }
+
 private:
+    static std::string Base64Decode(const std::string& in) {
+        std::string out;
+        int bits = 0, value = 0;
+        for (char ch : in) {
+            const char* at = std::strchr(kAlphabet, ch);
+            if (!ch || !at) continue;
+            value = value << 6 | static_cast<int>(at - kAlphabet);
+            if ((bits += 6) >= 8) out += static_cast<char>(value >> (bits -= 8) & 0xff);
+        }
+        return out;
+    }
+    static constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string Path(const std::string& p) const { return "/session/" + session_ + p; }
     mini_json::Value Call(const std::string& method, const std::string& path, const std::string& body) {
         httplib::Client c("127.0.0.1", port_);
@@ -154,6 +176,10 @@ TEST_F(ServePage, AChangedSizeChangesThePartAndItsStepFileDownloads) {
                                  "Math.abs(JSON.parse(t).box.max[0] - JSON.parse(t).box.min[0] - 45.5) < 0.01;"))
         << browser_.Run(std::string("return (function () {") + kViewStatus + "})();").s;
 
+    const fs::path screens = fs::path(SERVE_TEST_TMP) / "../screens";
+    fs::create_directories(screens);
+    browser_.Screenshot(screens / "configurator.png");
+
     browser_.Run("document.getElementById('dl-step').click();");
     fs::path step;
     for (int i = 0; i < 300 && step.empty(); ++i) {
@@ -184,6 +210,9 @@ TEST_F(ServePage, ABadValueIsAnsweredNextToItsField) {
     ASSERT_TRUE(browser_.WaitFor(kBuilt));
     EXPECT_EQ(browser_.Run("return document.getElementById('e-k.H').textContent;").s, "H must be a number");
     EXPECT_EQ(browser_.Run("return document.getElementById('e-k.D').textContent;").s, "");
+    const fs::path screens = fs::path(SERVE_TEST_TMP) / "../screens";
+    fs::create_directories(screens);
+    browser_.Screenshot(screens / "configurator-bad-value.png");
 }
 
 }  // namespace
