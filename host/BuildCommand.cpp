@@ -92,7 +92,10 @@ int RunBuild(const std::vector<std::string>& args) {
         return kExitOk;
     }
     if (!why.empty()) return Usage(why);
+    return RunBuildRequest(r);
+}
 
+int RunBuildRequest(BuildRequest r) {
     std::string path, err;
     if (!FindPlugin(r.plugin, path, err)) return IsPluginWord(r.plugin) ? Fail(err) : Usage(err);
     LoadedPlugin plugin;
@@ -169,6 +172,13 @@ int RunBuild(const std::vector<std::string>& args) {
                 code = kExitFailure;
             } else if (r.output != "-") {
                 s.file = std::filesystem::absolute(r.output, ec).string();
+            }
+            for (const std::string& also : r.alsoWrite) {
+                const std::string ext = std::filesystem::path(also).extension().string();
+                if (code != kExitFailure && !WriteModel(model, also, ext.empty() ? "" : ext.substr(1), writeWhy)) {
+                    std::cerr << "kelvara: " << writeWhy << "\n";
+                    code = kExitFailure;
+                }
             }
         }
     }

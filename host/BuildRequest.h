@@ -15,6 +15,7 @@ struct BuildRequest {
     std::string root;
     std::string output;  // "-" for standard output
     std::string format;  // "step", "stl", "glb" or "html"; from -o's extension or --format
+    std::vector<std::string> alsoWrite;  // further files of the same model (".glb", ".stl", ".step"); not on the command line
     int engrave = -1;    // 1 --engrave, 0 --no-engrave, -1 the install root's setting
     bool report = false;
     bool quiet = false;
@@ -36,3 +37,5 @@ const std::string* LastValue(const std::vector<KeyValue>& pairs, const std::stri
 // "step", "stl" or "glb" for the file's extension (any letter case, ".stp"
 // too), else empty.
 std::string FormatOfFile(const std::string& file);
+// Builds what r asks for; the exit code as for `kelvara build`.
+int RunBuildRequest(BuildRequest r);

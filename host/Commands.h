@@ -20,10 +20,13 @@ int RunClasses(const std::vector<std::string>& args);
 int RunPreview(const std::vector<std::string>& args);
 int RunView(const std::vector<std::string>& args);
 int RunBatch(const std::vector<std::string>& args);
+int RunServe(const std::vector<std::string>& args);
+int RunServeBuild(const std::vector<std::string>& args);
 
 extern const char kBuildUsage[];
 extern const char kClassesUsage[];
 extern const char kPreviewUsage[];
 extern const char kViewUsage[];
 extern const char kBatchUsage[];
+extern const char kServeUsage[];
 extern const char kMainUsage[];

@@ -19,6 +19,7 @@ const char kMainUsage[] =
     "  classes [PLUGIN [N]]                    the plug-ins, a plug-in's classes, a class's keys\n"
     "  preview PLUGIN                          run the plug-in's developer hooks\n"
     "  view FILE.glb -o FILE.html              a page showing a glTF file in a browser\n"
+    "  serve [--port P]                        the configurator in a browser (127.0.0.1)\n"
     "  help [COMMAND]                          this text, or the command's\n"
     "\n"
     "  --version                               the program's version\n"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
             if (args.front() == "classes") return std::cout << kClassesUsage, kExitOk;
             if (args.front() == "preview") return std::cout << kPreviewUsage, kExitOk;
             if (args.front() == "view") return std::cout << kViewUsage, kExitOk;
+            if (args.front() == "serve") return std::cout << kServeUsage, kExitOk;
             std::cerr << "kelvara: no command '" << args.front() << "' (see kelvara --help)\n";
             return kExitUsage;
         }
@@ -58,6 +60,9 @@ int main(int argc, char** argv) {
     if (command == "preview") return RunPreview(args);
     if (command == "view") return RunView(args);
     if (command == "batch") return RunBatch(args);
+    if (command == "serve") return RunServe(args);
+    // The configurator's build worker (kelvara serve runs it; not for users).
+    if (command == "serve-build") return RunServeBuild(args);
     std::cerr << "kelvara: unknown command '" << command << "' (see kelvara --help)\n";
     return kExitUsage;
 }

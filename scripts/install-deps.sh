@@ -15,7 +15,8 @@ packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
   libocct-ocaf-dev libocct-data-exchange-dev libocct-visualization-dev
   fonts-dejavu-core libfreetype-dev libtbb-dev
-  python3 python3-dev pybind11-dev python3-pybind11 python3-pytest)
+  python3 python3-dev pybind11-dev python3-pybind11 python3-pytest
+  libcpp-httplib-dev)  # kelvara serve's HTTP server
 if [ "$what" = all ] || [ "$what" = slurm ]; then
   packages+=(munge slurmctld slurmd slurm-client)
 fi
@@ -27,8 +28,8 @@ if [ "$what" = all ]; then
     wine wine32:i386 wine64 xvfb xauth)
   # The robustness build: AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer.
   packages+=(clang libclang-rt-14-dev)
-  # Draws the viewer pages in the tests, headless.
-  packages+=(chromium)
+  # Draws the viewer pages and drives the configurator in the tests, headless.
+  packages+=(chromium chromium-driver)
 fi
 
 missing=()

@@ -130,6 +130,8 @@ TEST(KelvaraCommand, HelpOnEveryCommand) {
         {{"help", "classes"}, "usage: kelvara classes"},
         {{"batch", "--help"}, "usage: kelvara batch"},
         {{"help", "batch"}, "usage: kelvara batch"},
+        {{"serve", "--help"}, "usage: kelvara serve"},
+        {{"help", "serve"}, "usage: kelvara serve"},
     };
     for (const auto& c : cases) {
         const Result r = Kelvara(c.args);
@@ -186,6 +188,11 @@ TEST(KelvaraCommand, UsageErrorsGiveOneLineAndExitCode2) {
         {"classes", "ostrave", "morvath"},
         {"classes", "ostrave", "99"},
         {"classes", "bad$name"},
+        {"serve", "--port", "70000"},
+        {"serve", "--port", "80; rm"},
+        {"serve", "--timeout", "0"},
+        {"serve", "--port"},
+        {"serve", "extra"},
     };
     for (const auto& args : cases) {
         std::string line;

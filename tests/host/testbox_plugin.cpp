@@ -5,9 +5,11 @@
 // that takes all the memory it can get).
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <new>
+#include <thread>
 #include <vector>
 #include <memory>
 #include <stdexcept>
@@ -115,7 +117,7 @@ void DispatchBox(asm_model*& out, BoxParam& r) {
         std::raise(SIGSEGV);
         break;
     case 11:
-        for (;;) sleep(1);
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
     case 12: {
         // Asks for up to 16 GB in pieces of 64 MB, none of it touched.
         std::vector<std::unique_ptr<char[]>> taken;
