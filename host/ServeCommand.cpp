@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Commands.h"
+#include "ServeOrigin.h"
 #include "ServeRoutes.h"
 
 const char kServeUsage[] =
@@ -85,6 +86,16 @@ int RunServe(const std::vector<std::string>& args) {
         std::cerr << "kelvara: cannot listen on 127.0.0.1:" << port << "\n";
         return kExitFailure;
     }
+    // Only pages of this server reach it (not a site whose name resolves to
+    // this machine, nor a form posted from elsewhere).
+    server.set_pre_routing_handler([bound](const httplib::Request& req, httplib::Response& res) {
+        if (ServeRequestIsLocal(req.get_header_value("Host"), req.get_header_value("Origin"), bound))
+            return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 403;
+        res.set_content("kelvara serve answers only its own pages on 127.0.0.1:" + std::to_string(bound) + "\n",
+                        "text/plain");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     std::thread waiter([&server, stops]() {
         int signal = 0;
         sigwait(&stops, &signal);

@@ -58,7 +58,7 @@ TEST_F(Serve, ListsThePluginsAndAClassFormFromItsSchema) {
     const mini_json::Value list = Json(plugins->body);
     std::map<std::string, size_t> classes;
     for (const auto& p : list.items) classes[p["plugin"].s] = p["classes"].items.size();
-    EXPECT_EQ(classes["testbox"], 11u);
+    EXPECT_EQ(classes["testbox"], 12u);
     EXPECT_EQ(classes["ostrave"], 19u);
 
     auto form = c.Get("/api/form?plugin=ostrave&class=1");
@@ -184,6 +184,40 @@ TEST_F(Serve, RefusesWhatIsNotInTheLists) {
         ASSERT_TRUE(r);
         EXPECT_EQ(r->status, 404) << path;
     }
+}
+
+// A page of another site reaches the server through a name resolving to this
+// machine (its Host) or posts a build from elsewhere (its Origin): refused.
+TEST_F(Serve, AnswersOnlyItsOwnPages) {
+    const std::string port = std::to_string(server_->port());
+    struct Case {
+        std::string host, origin;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"127.0.0.1:" + port, "", 200},
+        {"localhost:" + port, "http://localhost:" + port, 200},
+        {"127.0.0.1:" + port, "http://127.0.0.1:" + port, 200},
+        {"rebound.example:" + port, "", 403},
+        {"127.0.0.1", "", 403},
+        {"127.0.0.1:" + port, "http://elsewhere.example", 403},
+        {"127.0.0.1:" + port, "null", 403},
+        {"127.0.0.1:" + port, "https://127.0.0.1:" + port, 403},
+    };
+    for (const Case& k : cases) {
+        auto c = Client();
+        httplib::Headers h{{"Host", k.host}};
+        if (!k.origin.empty()) h.emplace("Origin", k.origin);
+        auto r = c.Get("/api/plugins", h);
+        ASSERT_TRUE(r) << k.host;
+        EXPECT_EQ(r->status, k.status) << k.host << " " << k.origin;
+    }
+    // A build posted from another site is not made.
+    auto c = Client();
+    auto r = c.Post("/api/build", httplib::Headers{{"Origin", "http://elsewhere.example"}},
+                    httplib::Params{{"plugin", "testbox"}, {"class", "1"}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 403);
 }
 
 TEST_F(Serve, APluginMessageNamesTheKeyItBlames) {
