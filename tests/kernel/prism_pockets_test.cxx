@@ -235,7 +235,8 @@ TEST_F(PocketTest, WrappedTextIsTheShellCutFromThePrism) {
     const double by_hand = 38.38371005;
     std::string why;
     EXPECT_TRUE(api_check_solid(direct, &why)) << why;
-    EXPECT_NEAR(volume_of(direct), by_hand, 1e-8 * by_hand);
+    // The wrapped edges are splines within 5e-7 mm of the exact outline's image.
+    EXPECT_NEAR(volume_of(direct), by_hand, 1e-7 * by_hand);
     expect_same_cut(direct, general, "wrapped letters", 1e-5, 1e-6);
     // Letters reaching past the floor's radius are intersected as before.
     BODY* tall = letter_prism(0, -2, 0, 12);
