@@ -1,0 +1,63 @@
+// Sample templates of the stroke-template units FU_VELK_TK, F_NUJA_TK70 and
+// FLQ4710, drawn at the short stroke of their name. Each is one connected
+// solid with its stroke along +z and a constant section across the planes
+// its build lengthens it at; the sizes are the catalog rows'
+// (catalog/tessaly.tsv).
+#include "template_recipe.h"
+
+namespace {
+
+BODY* Block(double x1, double y1, double z1, double x2, double y2, double z2) {
+    BODY* b = nullptr;
+    must(api_solid_block(SPAposition(x1, y1, z1), SPAposition(x2, y2, z2), b));
+    return b;
+}
+BODY* Cylinder(const SPAposition& p1, const SPAposition& p2, double d) {
+    BODY* b = nullptr;
+    must(api_solid_cylinder_cone(p1, p2, d / 2, d / 2, d / 2, nullptr, b));
+    return b;
+}
+
+// ---------------------------------------------------------------- FU_VELK_TK
+// The TK and TARV units: A x A about the z axis from z = 0 to TL + stroke,
+// the TK units with a mounting bore 8 across through x at z = 10 (RX), below
+// the stretch plane Rc2/2 + RX + 1.5 = 15.5.
+void SquareUnit(ENTITY_LIST& out, double A, double length, bool bore) {
+    BODY* body = Block(-A / 2, -A / 2, 0, A / 2, A / 2, length);
+    if (bore) must(api_subtract(Cylinder(SPAposition(-A / 2, 0, 10), SPAposition(A / 2, 0, 10), 8), body));
+    out.add(entity(body));
+}
+
+// The PT units: a foot 40 across x from y = -10 (-H) to 0 (AE - H) and the
+// body 24 across (W) from y = 0 to 24, from z = 0 to TL + stroke (TL 60).
+void PtUnit(ENTITY_LIST& out, double length) {
+    BODY* body = Block(-20, -10, 0, 20, 0, length);
+    must(api_unite(Block(-12, 0, 0, 12, 24, length), body));
+    out.add(entity(body));
+}
+
+}  // namespace
+
+KELVARA_TEMPLATE("Tessaly", "FU-VELK-TK20-ST5-C") { SquareUnit(out, 30, 65, true); }
+KELVARA_TEMPLATE("Tessaly", "FU-VELK2-TK20-ST105-C") { SquareUnit(out, 30, 165, true); }
+KELVARA_TEMPLATE("Tessaly", "FU-VELKQV-TK32-ST10-C") { SquareUnit(out, 30, 70, true); }
+// An Order in the -9 form loads the -8 form.
+KELVARA_TEMPLATE("Tessaly", "FU-VELKQV-TK32-ST10-8-C") { SquareUnit(out, 30, 70, true); }
+KELVARA_TEMPLATE("Tessaly", "FU-VELK2QV-TK32-ST105-C") { SquareUnit(out, 30, 165, true); }
+KELVARA_TEMPLATE("Tessaly", "FU-VELK-PT20-ST5-C") { PtUnit(out, 65); }
+KELVARA_TEMPLATE("Tessaly", "FU-VELK-PT20-ST105-C") { PtUnit(out, 165); }
+KELVARA_TEMPLATE("Tessaly", "FU-VELKQV-PT32-ST5-C") { PtUnit(out, 65); }
+// FU-TARV (TL 80) stretched at TL - R_LA - SU = 50; FU-TARVQV loads the
+// name without its form.
+KELVARA_TEMPLATE("Tessaly", "FU-TARV30-ST5-C") { SquareUnit(out, 30, 85, false); }
+KELVARA_TEMPLATE("Tessaly", "FU-TARV30-ST5") { SquareUnit(out, 30, 85, false); }
+
+// The attachments of the QV units, to be placed on a side face x = -A/2:
+// a block 14 long across x (4 of it inside the unit), 12 across y and 16
+// high about z = 0; the CH form has a bore 5 across through y at x = -5.
+KELVARA_TEMPLATE("Tessaly", "Cv_QV_C") { out.add(entity(Block(-10, -6, -8, 4, 6, 8))); }
+KELVARA_TEMPLATE("Tessaly", "Cv_QV_CH") {
+    BODY* body = Block(-10, -6, -8, 4, 6, 8);
+    must(api_subtract(Cylinder(SPAposition(-5, -6, 0), SPAposition(-5, 6, 0), 5), body));
+    out.add(entity(body));
+}
