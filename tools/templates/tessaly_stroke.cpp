@@ -61,3 +61,29 @@ KELVARA_TEMPLATE("Tessaly", "Cv_QV_CH") {
     must(api_subtract(Cylinder(SPAposition(-5, -6, 0), SPAposition(-5, 6, 0), 5), body));
     out.add(entity(body));
 }
+
+// ---------------------------------------------------------------- F_NUJA_TK70
+namespace {
+
+// The F-NUJA units at the stroke 5: the unit 50 x 50 from z = mount (TCD) to
+// mount + L + 5 (L 60), the piston rod 16 across standing 15 above it. The
+// EX units stand on a mount 40 x 40 from z = 0; the "-PSC" units carry a
+// port boss 4 out of the face x = 25, 40 across y, from z = mount + 2 to
+// mount + 12 (below the stretch plane RF + Rc2/2 + 1.5 = 16.5 above the
+// mount), on which the port block is set.
+void NujaUnit(ENTITY_LIST& out, double mount, bool port) {
+    BODY* body = Block(-25, -25, mount, 25, 25, mount + 65);
+    must(api_unite(Cylinder(SPAposition(0, 0, mount + 65), SPAposition(0, 0, mount + 80), 16), body));
+    if (mount > 0) must(api_unite(Block(-20, -20, 0, 20, 20, mount + 1), body));
+    if (port) must(api_unite(Block(24, -20, mount + 2, 29, 20, mount + 12), body));
+    out.add(entity(body));
+}
+
+}  // namespace
+
+KELVARA_TEMPLATE("Tessaly", "F-NUJA-TK70-50-5-STD") { NujaUnit(out, 0, false); }
+KELVARA_TEMPLATE("Tessaly", "F-NUJA-TK70-50-5-SAM") { NujaUnit(out, 0, false); }
+KELVARA_TEMPLATE("Tessaly", "F-NUJA-TK70-50-5-STD-PSC") { NujaUnit(out, 0, true); }
+KELVARA_TEMPLATE("Tessaly", "F-NUJA-EX70-50-5-STD") { NujaUnit(out, 15, false); }
+KELVARA_TEMPLATE("Tessaly", "F-NUJA-EX70-50-5-SAM") { NujaUnit(out, 15, false); }
+KELVARA_TEMPLATE("Tessaly", "F-NUJA-EX70-50-5-STD-PSC") { NujaUnit(out, 15, true); }
