@@ -87,3 +87,25 @@ KELVARA_TEMPLATE("Tessaly", "F-NUJA-TK70-50-5-STD-PSC") { NujaUnit(out, 0, true)
 KELVARA_TEMPLATE("Tessaly", "F-NUJA-EX70-50-5-STD") { NujaUnit(out, 15, false); }
 KELVARA_TEMPLATE("Tessaly", "F-NUJA-EX70-50-5-SAM") { NujaUnit(out, 15, false); }
 KELVARA_TEMPLATE("Tessaly", "F-NUJA-EX70-50-5-STD-PSC") { NujaUnit(out, 15, true); }
+
+// ---------------------------------------------------------------- FLQ4710
+// The FLQ4710 body, 60 x 40 (aa x bb) about the z axis from z = 0 to 30; the
+// build lengthens it in the band 5 below its top and cuts it at A + ST.
+namespace {
+void FlqBody(ENTITY_LIST& out) { out.add(entity(Block(-30, -20, 0, 30, 20, 30))); }
+}  // namespace
+
+KELVARA_TEMPLATE("Tessaly", "FLQ47-10-40-IS") { FlqBody(out); }
+KELVARA_TEMPLATE("Tessaly", "FLQ47-10-40-IN") { FlqBody(out); }
+KELVARA_TEMPLATE("Tessaly", "FLQ92-18-40-IS") { FlqBody(out); }
+KELVARA_TEMPLATE("Tessaly", "FLQ92-18-40-IN") { FlqBody(out); }
+
+// An attachment named by SSS, set on the face x = aa/2: a block 12 x 16 x 12,
+// 10 of its length outside the body.
+KELVARA_TEMPLATE("Tessaly", "Cv_FLQ_SSS") { out.add(entity(Block(-2, -8, -6, 10, 8, 6))); }
+
+// The strip of the GL codes, set on the face y = bb/2: 4 across (x 25 to
+// 29), 3 thick and 40 long, lengthened at z = 21 (22 after its move by 1),
+// and its piece, 36 across and 3 thick, set 1.7 off the face.
+KELVARA_TEMPLATE("Tessaly", "RSFLR_1") { out.add(entity(Block(25, 0, 0, 29, 3, 40))); }
+KELVARA_TEMPLATE("Tessaly", "RSFLR") { out.add(entity(Block(-3, 0, 0, 33, 3, 20))); }
