@@ -19,15 +19,10 @@ using shape_steps::kPi;
 
 namespace {
 
-bool Is(const CString& type, std::initializer_list<const wchar_t*> codes) {
-    for (const wchar_t* c : codes)
-        if (type == CString(c)) return true;
-    return false;
-}
-bool IsTk(const CString& t) { return Is(t, {L"FU-VELK-TK", L"FU-VELK2-TK", L"FU-VELKQV-TK", L"FU-VELK2QV-TK"}); }
-bool IsPt(const CString& t) { return Is(t, {L"FU-VELK-PT", L"FU-VELKQV-PT"}); }
-bool IsTarv(const CString& t) { return Is(t, {L"FU-TARV", L"FU-TARVQV"}); }
-bool IsQv(const CString& t) { return Is(t, {L"FU-VELKQV-TK", L"FU-VELK2QV-TK", L"FU-VELKQV-PT"}); }
+bool IsTk(const CString& t) { return IsOneOf(t, {L"FU-VELK-TK", L"FU-VELK2-TK", L"FU-VELKQV-TK", L"FU-VELK2QV-TK"}); }
+bool IsPt(const CString& t) { return IsOneOf(t, {L"FU-VELK-PT", L"FU-VELKQV-PT"}); }
+bool IsTarv(const CString& t) { return IsOneOf(t, {L"FU-TARV", L"FU-TARVQV"}); }
+bool IsQv(const CString& t) { return IsOneOf(t, {L"FU-VELKQV-TK", L"FU-VELK2QV-TK", L"FU-VELKQV-PT"}); }
 bool StartsWith(const CString& text, const wchar_t* head) { return text.Find(head) == 0; }
 
 const SPAvector kZ(0, 0, 1);
@@ -64,7 +59,7 @@ FuVelkTemplate FuVelkTemplateOf(const CString& type, const CString& order, doubl
 
     FuVelkTemplate t;
     const wchar_t* code = L"ST5";
-    if (Is(type, {L"FU-VELK2-TK", L"FU-VELK2QV-TK"}) || (IsPt(type) && ST > 100)) {
+    if (IsOneOf(type, {L"FU-VELK2-TK", L"FU-VELK2QV-TK"}) || (IsPt(type) && ST > 100)) {
         code = L"ST105";
         t.stroke = 105;
     } else if (type == CString(L"FU-VELKQV-TK")) {

@@ -18,13 +18,8 @@ using shape_steps::kPi;
 
 namespace {
 
-bool Is(const CString& type, std::initializer_list<const wchar_t*> codes) {
-    for (const wchar_t* c : codes)
-        if (type == CString(c)) return true;
-    return false;
-}
-bool IsNuja(const CString& t) { return Is(t, {L"F-NUJA-TK70", L"F-NUJA-TK140", L"F-NUJA-EX70", L"F-NUJA-EX140"}); }
-bool IsTk(const CString& t) { return Is(t, {L"F-NUJA-TK70", L"F-NUJA-TK140"}); }
+bool IsNuja(const CString& t) { return IsOneOf(t, {L"F-NUJA-TK70", L"F-NUJA-TK140", L"F-NUJA-EX70", L"F-NUJA-EX140"}); }
+bool IsTk(const CString& t) { return IsOneOf(t, {L"F-NUJA-TK70", L"F-NUJA-TK140"}); }
 
 // The port block of "-PSC" by the port size null1: its gap k to the unit
 // and its height h; it is 10 thick and 65 wide.

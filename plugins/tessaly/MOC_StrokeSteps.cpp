@@ -48,6 +48,12 @@ void Turn(BODY* body, const SPAvector& axis, double angle) {
     check_outcome(api_transform_entity(AsEntity(body), rotate_transf(angle, axis)));
 }
 
+bool IsOneOf(const CString& text, std::initializer_list<const wchar_t*> codes) {
+    for (const wchar_t* c : codes)
+        if (text == CString(c)) return true;
+    return false;
+}
+
 CString WithoutLast(const CString& text, int n) { return text.Left(std::max(0, text.GetLength() - n)); }
 
 CString BeforeStroke(const CString& text) {

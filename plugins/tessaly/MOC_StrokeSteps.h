@@ -6,6 +6,8 @@
 // transaction rolls back and its message says why.
 #pragma once
 
+#include <initializer_list>
+
 #include "ModelParam.h"
 #include "StdString.h"
 #include "kernel/kernel.hxx"
@@ -28,6 +30,8 @@ void Move(BODY* body, const SPAvector& v);
 // Turns body by angle (radians) about the axis through the origin along axis.
 void Turn(BODY* body, const SPAvector& axis, double angle);
 
+// True when text is one of the codes.
+bool IsOneOf(const CString& text, std::initializer_list<const wchar_t*> codes);
 // text without its last n characters (empty when it is shorter).
 CString WithoutLast(const CString& text, int n);
 // The part of text before its first "ST" (empty when it holds none).

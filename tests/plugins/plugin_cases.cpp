@@ -201,8 +201,8 @@ PluginCase Tessaly() {
         {{L"ClassType"}, {L"0"}, {kUnknown}},
         {{L"ClassType"}, {L"45"}, {kUnknown}},
         {{L"classtype"}, {L"1"}, {kUnknown}},
-        {{L"ClassType"}, {L"42"}, {NotAvailable(L"CMOC_ModelFLQ4710")}},
-        {{L"ClassType"}, {L"44"}, {NotAvailable(L"CMOC_ModelF_NUJA_TK70")}},
+        {{L"ClassType"}, {L"42"}, {L"Cannot build : not a part number of FLQ4710"}},
+        {{L"ClassType"}, {L"44"}, {L"Cannot build : not a series of F_NUJA_TK70"}},
         {{L"ClassType", L"ad_ColorR"}, {L"38", L"255"}, {NotAvailable(L"MOC_Modelxodal")}},
     };
     p.malformed = {{L"D", L"MC"}, {L"5", L"1"}, {L"ClassType", L"ad_ColorR"}, {L"1", L"0"}};
