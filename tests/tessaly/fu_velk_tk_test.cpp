@@ -110,6 +110,19 @@ TEST(FuVelkTk, PtFootCutAndSideSlotsAtTheOrderedStroke) {
     EXPECT_EQ(rec.ST, 100);
     EXPECT_EQ(rec.SXR, 20);
 
+    // The part number, centred along the side x = -20 at half the rounded
+    // length: what the engraving takes lies about z = 80 (not 77.5).
+    const auto marked = Build(q);
+    BODY* text = nullptr;
+    BODY* cutter = nullptr;
+    ASSERT_TRUE(api_copy_body(body, text).ok());
+    ASSERT_TRUE(api_copy_body(marked->Body(), cutter).ok());
+    ASSERT_TRUE(api_subtract(cutter, text).ok());
+    const Box letters = BoxOf(text);
+    EXPECT_NEAR(letters.lo.x(), -20, 1e-6);
+    EXPECT_NEAR((letters.lo.z() + letters.hi.z()) / 2, 80, 0.5);
+    api_del_entity(AsEntity(text));
+
     const auto longer = BuildWithoutEngraving(Request::From(RowOf("FU-VELK-PT20-ST105-C")));
     ASSERT_TRUE(plugin_build::IsValidSolid(longer->Body()));
     ExpectBox(longer->Body(), SPAposition(-20, -10, 0), SPAposition(20, 24, 170));
