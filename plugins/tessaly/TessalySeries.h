@@ -55,9 +55,9 @@
     SERIES(39, MOC_ModelGOLT, "sleeve with a two-stage bore") \
     SERIES(40, CMOC_ModelGVELTTK, "option-driven assembly of stretched template parts for about 150 series") \
     SERIES(41, CMOC_ModelFRASK, "template part named after the Order text") \
-    LISTED(42, CMOC_ModelFLQ4710, "stroke-stretched template assembly for twenty part numbers, with holes, ports, seal rings, fittings and attachments") \
-    LISTED(43, CMOC_ModelFU_VELK_TK, "stroke-stretched template with attachments, lugs and side slots") \
-    LISTED(44, CMOC_ModelF_NUJA_TK70, "stroke-stretched template with port fitting, rod, mounting and tapped holes")
+    SERIES(42, CMOC_ModelFLQ4710, "stroke-stretched template assembly for twenty part numbers, with holes, ports, seal rings, fittings and attachments") \
+    SERIES(43, CMOC_ModelFU_VELK_TK, "stroke-stretched template with attachments, lugs and side slots") \
+    SERIES(44, CMOC_ModelF_NUJA_TK70, "stroke-stretched template with port fitting, rod, mounting and tapped holes")
 // clang-format on
 
 TESSALY_CLASSES(KELVARA_DECLARE_SERIES, KELVARA_NO_DECLARATION, KELVARA_NO_DECLARATION)

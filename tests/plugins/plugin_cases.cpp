@@ -201,9 +201,8 @@ PluginCase Tessaly() {
         {{L"ClassType"}, {L"0"}, {kUnknown}},
         {{L"ClassType"}, {L"45"}, {kUnknown}},
         {{L"classtype"}, {L"1"}, {kUnknown}},
-        {{L"ClassType"}, {L"42"}, {NotAvailable(L"CMOC_ModelFLQ4710")}},
-        {{L"ClassType"}, {L"44"}, {NotAvailable(L"CMOC_ModelF_NUJA_TK70")}},
-        {{L"ClassType", L"ad_ColorR"}, {L"43", L"255"}, {NotAvailable(L"CMOC_ModelFU_VELK_TK")}},
+        {{L"ClassType"}, {L"42"}, {L"Cannot build : not a part number of FLQ4710"}},
+        {{L"ClassType"}, {L"44"}, {L"Cannot build : not a series of F_NUJA_TK70"}},
     };
     p.malformed = {{L"D", L"MC"}, {L"5", L"1"}, {L"ClassType", L"ad_ColorR"}, {L"1", L"0"}};
     p.unusedKeys = {{L"M", L"m", L"mm", L"n", L"CS"}, {L"1", L"2", L"9", L"5", L"201"}, {L"m", L"n"}};
