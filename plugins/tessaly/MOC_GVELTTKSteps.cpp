@@ -10,6 +10,7 @@
 
 #include "EntityRef.h"
 #include "InstallPaths.h"
+#include "MOC_StrokeSteps.h"
 #include "ShapeSteps.h"
 #include "StretchSteps.h"
 #include "TemplateImport.h"
@@ -39,30 +40,14 @@ void Must(bool ok, const char* why) {
     if (!ok) Fail(why);
 }
 
-BODY* Cone(const SPAposition& a, const SPAposition& b, double ra, double rb) {
-    BODY* body = nullptr;
-    check_outcome(api_solid_cylinder_cone(a, b, ra, ra, rb, nullptr, body));
-    return body;
-}
-BODY* Cylinder(const SPAposition& a, const SPAposition& b, double r) { return Cone(a, b, r, r); }
-BODY* Box(const SPAposition& a, const SPAposition& b) {
-    BODY* body = nullptr;
-    check_outcome(api_solid_block(a, b, body));
-    return body;
-}
-BODY* Copy(BODY* body) {
-    BODY* copy = nullptr;
-    check_outcome(api_copy_body(body, copy));
-    return copy;
-}
-void Unite(BODY* tool, BODY* blank) { check_outcome(api_unite(tool, blank)); }
-void Subtract(BODY* tool, BODY* blank) { check_outcome(api_subtract(tool, blank)); }
-void Move(BODY* body, const SPAvector& v) {
-    check_outcome(api_transform_entity(AsEntity(body), translate_transf(v)));
-}
-void Turn(BODY* body, const SPAvector& axis, double angle) {
-    check_outcome(api_transform_entity(AsEntity(body), rotate_transf(angle, axis)));
-}
+using stroke_steps::Box;
+using stroke_steps::Cone;
+using stroke_steps::Copy;
+using stroke_steps::Cylinder;
+using stroke_steps::Move;
+using stroke_steps::Subtract;
+using stroke_steps::Turn;
+using stroke_steps::Unite;
 const SPAvector kX(1, 0, 0), kY(0, 1, 0);
 
 void Stretch(BODY*& body, double z0, double b, double c) {
